@@ -1,27 +1,13 @@
 #include "platform/core/Timer.h"
 #include "platform/core/TimingScale.h"
 
-#include <QCoreApplication>
+#include "support/EventLoop.h"
+
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
-
-void Spin(int ms)
-{
-    WaitFor([] { return false; }, ms);
-}
 
 TEST(Timer, FiresOnlyWhileEnabled)
 {
