@@ -1,0 +1,27 @@
+#include "protocol/FrameAssembler.h"
+
+namespace {
+
+constexpr std::uint8_t Dle = 0x10;
+constexpr std::uint8_t Stx = 0x02;
+constexpr std::size_t LengthOffset = 4;
+// The length byte is known once this many bytes are in.
+constexpr std::size_t LengthKnown = LengthOffset + 1;
+constexpr std::size_t FrameBytesBesideLength = 8;
+
+} // namespace
+
+std::optional<BSTM> FrameAssembler::Push(std::uint8_t byte)
+{
+    if (buffer.empty() && byte != Dle)
+        return std::nullopt;
+    // A second 0x10 is dropped here too: "10 10 02" starts the frame with the first 0x10.
+    if (buffer.size() == 1 && byte != Stx)
+        return std::nullopt;
+    buffer.push_back(byte);
+    if (buffer.size() < LengthKnown || buffer.size() != buffer[LengthOffset] + FrameBytesBesideLength)
+        return std::nullopt;
+    BSTM frame;
+    frame.swap(buffer);
+    return frame;
+}

@@ -1,0 +1,39 @@
+#include "protocol/ResendPolicy.h"
+
+void ResendPolicy::OnWrite(TimePoint now)
+{
+    pending = true;
+    resendCount = 0;
+    armedAt = now;
+}
+
+void ResendPolicy::OnFrameDelivered()
+{
+    pending = false;
+    resendCount = 0;
+}
+
+std::optional<ResendPolicy::TimePoint> ResendPolicy::Deadline() const
+{
+    if (!pending)
+        return std::nullopt;
+    return armedAt + timeout;
+}
+
+ResendAction ResendPolicy::OnTimeout(TimePoint now)
+{
+    if (!pending)
+        return ResendAction::None;
+    armedAt = now;
+    if (extraResends > 0) {
+        --extraResends;
+        return ResendAction::Resend;
+    }
+    if (resendCount < resendLimit) {
+        ++resendCount;
+        return ResendAction::Resend;
+    }
+    resendCount = 0;
+    pending = false;
+    return ResendAction::ReportNoReply;
+}
