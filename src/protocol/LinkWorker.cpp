@@ -1,0 +1,244 @@
+#include "protocol/LinkWorker.h"
+
+#include "platform/core/TimingScale.h"
+
+#include <array>
+#include <cerrno>
+#include <poll.h>
+#include <system_error>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t IdOffset = 3;
+constexpr std::size_t SenderOffset = 2;
+
+constexpr short Broken = POLLHUP | POLLERR | POLLNVAL;
+
+bool Readable(const pollfd& wait)
+{
+    return (wait.revents & (POLLIN | Broken)) != 0;
+}
+
+} // namespace
+
+LinkWorker::LinkWorker(LinkMedium& medium, Hooks hooks) : medium(medium), hooks(std::move(hooks))
+{
+    policy.SetTimeout(ResendPolicy::Duration(ScaledMs(timeoutMs)));
+}
+
+LinkWorker::~LinkWorker()
+{
+    Stop(std::chrono::milliseconds::zero());
+}
+
+bool LinkWorker::Start()
+{
+    if (thread.joinable() || !stopEvent.IsValid() || !writeEvent.IsValid() || !handledEvent.IsValid())
+        return false;
+    stopEvent.Consume();
+    writeEvent.Consume();
+    handledEvent.Consume();
+    assembler.Reset();
+    {
+        const std::lock_guard lock(mutex);
+        policy.OnFrameDelivered();
+        sendBuffer.clear();
+    }
+    stopRequested = false;
+    done = false;
+    running = true;
+    try {
+        thread = std::thread(&LinkWorker::Run, this);
+    } catch (const std::system_error&) {
+        running = false;
+        done = true;
+        return false;
+    }
+    return true;
+}
+
+bool LinkWorker::Stop(std::chrono::milliseconds grace)
+{
+    if (!thread.joinable())
+        return true;
+    stopRequested = true;
+    stopEvent.Signal();
+    bool endedInTime = false;
+    {
+        std::unique_lock lock(finishMutex);
+        endedInTime = finished.wait_for(lock, grace, [this] { return done; });
+    }
+    thread.join();
+    return endedInTime;
+}
+
+void LinkWorker::Write(BSTM frame)
+{
+    {
+        const std::lock_guard lock(mutex);
+        sendBuffer = std::move(frame);
+    }
+    writeEvent.Signal();
+}
+
+void LinkWorker::SetTimeout(int ms)
+{
+    const std::lock_guard lock(mutex);
+    timeoutMs = ms;
+    policy.SetTimeout(ResendPolicy::Duration(ScaledMs(ms)));
+}
+
+int LinkWorker::GetTimeout() const
+{
+    const std::lock_guard lock(mutex);
+    return timeoutMs;
+}
+
+void LinkWorker::SetResendLimit(int count)
+{
+    const std::lock_guard lock(mutex);
+    policy.SetResendLimit(count);
+}
+
+void LinkWorker::SetExtraResends(int count)
+{
+    const std::lock_guard lock(mutex);
+    policy.SetExtraResends(count);
+}
+
+int LinkWorker::SentByte(std::size_t index) const
+{
+    const std::lock_guard lock(mutex);
+    return index < sendBuffer.size() ? sendBuffer[index] : 0;
+}
+
+void LinkWorker::Run()
+{
+    BSTM input;
+    for (;;) {
+        std::array<pollfd, 3> waits = {{
+            {stopEvent.Fd(), POLLIN, 0},
+            {writeEvent.Fd(), POLLIN, 0},
+            {medium.InputFd(), POLLIN, 0},
+        }};
+        if (poll(waits.data(), waits.size(), MsUntilDeadline()) < 0) {
+            if (errno == EINTR)
+                continue;
+            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            break;
+        }
+        if (Readable(waits[0]))
+            break;
+        if (Readable(waits[2]) && !ReadAndDeliver(input, (waits[2].revents & Broken) != 0))
+            break;
+        if (Readable(waits[1]) && !WriteRequested())
+            break;
+        if (!OnDeadline())
+            break;
+    }
+    Finish();
+}
+
+bool LinkWorker::ReadAndDeliver(BSTM& input, bool hungUp)
+{
+    input.clear();
+    const bool open = medium.ReadInput(input) && !hungUp;
+    for (std::uint8_t byte : input) {
+        std::optional<BSTM> frame = assembler.Push(byte);
+        if (!frame)
+            continue;
+        {
+            const std::lock_guard lock(mutex);
+            policy.OnFrameDelivered();
+        }
+        hooks.deliver(std::move(*frame));
+        if (!AwaitHandled())
+            return false;
+    }
+    if (!open && !stopRequested)
+        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+    return open;
+}
+
+bool LinkWorker::AwaitHandled()
+{
+    std::array<pollfd, 2> waits = {{{stopEvent.Fd(), POLLIN, 0}, {handledEvent.Fd(), POLLIN, 0}}};
+    for (;;) {
+        if (poll(waits.data(), waits.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            return false;
+        }
+        if (Readable(waits[0]))
+            return false;
+        if (handledEvent.Consume())
+            return true;
+    }
+}
+
+bool LinkWorker::WriteRequested()
+{
+    writeEvent.Consume();
+    BSTM frame;
+    {
+        const std::lock_guard lock(mutex);
+        frame = sendBuffer;
+        policy.OnWrite(Clock::now());
+    }
+    return WriteFrame(frame);
+}
+
+bool LinkWorker::OnDeadline()
+{
+    BSTM frame;
+    ResendAction action = ResendAction::None;
+    {
+        const std::lock_guard lock(mutex);
+        const std::optional<ResendPolicy::TimePoint> deadline = policy.Deadline();
+        const Clock::time_point now = Clock::now();
+        if (!deadline || now < *deadline)
+            return true;
+        action = policy.OnTimeout(now);
+        frame = sendBuffer;
+    }
+    if (action == ResendAction::Resend)
+        return WriteFrame(frame);
+    if (action == ResendAction::ReportNoReply)
+        hooks.notify(LinkEventCode::LinkNoReply, frame.size() > IdOffset ? frame[IdOffset] : 0);
+    return true;
+}
+
+bool LinkWorker::WriteFrame(const BSTM& frame)
+{
+    if (frame.empty() || medium.Write(frame, stopEvent.Fd()))
+        return true;
+    if (!stopRequested)
+        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+    return false;
+}
+
+int LinkWorker::MsUntilDeadline() const
+{
+    std::optional<ResendPolicy::TimePoint> deadline;
+    {
+        const std::lock_guard lock(mutex);
+        deadline = policy.Deadline();
+    }
+    if (!deadline)
+        return -1;
+    const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+    return remaining.count() > 0 ? static_cast<int>(remaining.count()) : 0;
+}
+
+void LinkWorker::Finish()
+{
+    running = false;
+    {
+        const std::lock_guard lock(finishMutex);
+        done = true;
+    }
+    finished.notify_all();
+}
