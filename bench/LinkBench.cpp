@@ -1,0 +1,149 @@
+// The serial link end to end: submit, worker, pty, the far end's answer, assembly and
+// delivery on the owner's thread. Reports frames per second and what the link adds to a
+// round trip beyond the pty's own. The far end is the scripted peer acknowledging each frame.
+
+#include "platform/core/SerialPort.h"
+#include "protocol/CommandCode.h"
+#include "protocol/LCommProc.h"
+
+#include "support/ScriptedPeer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <poll.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const BSTM Request = LCmd(1, CommandCode::CM_MCS_LEVELS).ToBytes(LCmd::ModeFrame);
+
+class CountingListener : public LinkListener {
+public:
+    void OnLinkFrame(const BSTM&, std::uint32_t, LinkGeneration) override { ++frames; }
+    void OnLinkEvent(LinkEventCode, int, LinkGeneration) override { ++events; }
+    std::size_t frames = 0;
+    std::size_t events = 0;
+};
+
+// The pty alone: write a frame, wait for the whole answer.
+bool PtyRoundTrip(SerialPort& port, std::size_t answerSize)
+{
+    if (port.Write(Request, -1) != SerialPort::WriteResult::Written)
+        return false;
+    BSTM answer;
+    while (answer.size() < answerSize) {
+        pollfd wait{port.Fd(), POLLIN, 0};
+        if (poll(&wait, 1, 1000) != 1 || port.ReadAvailable(answer) != SerialPort::ReadResult::Open)
+            return false;
+    }
+    return true;
+}
+
+double MeanPtyRoundTripSeconds(int count)
+{
+    ScriptedPeer peer;
+    SerialPort port;
+    if (!port.Open(peer.Path(), {}))
+        return 0;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        if (!PtyRoundTrip(port, ScriptedPeer::Ack().size()))
+            return 0;
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / count;
+}
+
+// Runs the owner's event loop until `count` frames have arrived.
+bool AwaitFrames(const CountingListener& listener, std::size_t count)
+{
+    while (listener.frames < count) {
+        if (listener.events > 0)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void BM_PtyRoundTrip(benchmark::State& state)
+{
+    ScriptedPeer peer;
+    SerialPort port;
+    if (!port.Open(peer.Path(), {})) {
+        state.SkipWithError("no pty");
+        return;
+    }
+    for (auto _ : state) {
+        if (!PtyRoundTrip(port, ScriptedPeer::Ack().size())) {
+            state.SkipWithError("the peer did not answer");
+            break;
+        }
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PtyRoundTrip)->UseRealTime();
+
+void BM_LinkRoundTrip(benchmark::State& state)
+{
+    const double ptySeconds = MeanPtyRoundTripSeconds(500);
+    ScriptedPeer peer;
+    CountingListener listener;
+    LCommProc link(listener, 1);
+    if (!link.Open(peer.Path(), LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
+        state.SkipWithError("no pty");
+        return;
+    }
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        link.Submit(Request, true);
+        if (!AwaitFrames(listener, listener.frames + 1)) {
+            state.SkipWithError("the link reported an event");
+            break;
+        }
+    }
+    const double linkSeconds =
+        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["added_us"] = (linkSeconds - ptySeconds) * 1e6;
+}
+BENCHMARK(BM_LinkRoundTrip)->UseRealTime();
+
+// A burst of frames queued at once: each leaves as soon as the previous answer was handled.
+void BM_LinkThroughput(benchmark::State& state)
+{
+    const auto burst = static_cast<std::size_t>(state.range(0));
+    ScriptedPeer peer;
+    CountingListener listener;
+    LCommProc link(listener, 1);
+    if (!link.Open(peer.Path(), LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
+        state.SkipWithError("no pty");
+        return;
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < burst; ++i)
+            link.Submit(Request, true);
+        if (!AwaitFrames(listener, listener.frames + burst)) {
+            state.SkipWithError("the link reported an event");
+            break;
+        }
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * burst), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LinkThroughput)->Arg(64)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
