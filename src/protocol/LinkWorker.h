@@ -14,9 +14,9 @@
 #include <thread>
 
 // The thread of one open link. It sleeps in poll() until input is waiting, a write is
-// requested, the owner has handled a frame, or stop; at most until the pending frame's
-// reply time-out. It assembles frames, hands each one over and waits until the owner has
-// handled it (or stop), writes, resends and reports no reply.
+// requested or stop, at most until the pending frame's reply time-out. It assembles
+// frames, hands each one over and waits until the owner has handled it (or stop), writes,
+// resends and reports no reply.
 //
 // The owner's side (Write, FrameHandled, the setters) never waits for the worker, so the
 // owner may submit frames and even close the link from inside its frame handler.

@@ -57,21 +57,6 @@ BSTM Frame(const LCmd& command)
     return command.ToBytes(LCmd::ModeFrame);
 }
 
-// A reply as the processor sends it: its own ID in byte 2.
-BSTM Reply(std::uint8_t code, const BSTM& payload)
-{
-    CM_MCS_CMD command(1, code);
-    BSTM frame = Frame(command);
-    frame.insert(frame.begin() + 6, payload.begin(), payload.end());
-    frame[2] = 1;
-    frame[4] = static_cast<std::uint8_t>(payload.size() + 1);
-    std::uint8_t check = 0;
-    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
-        check ^= frame[i];
-    frame.back() = check;
-    return frame;
-}
-
 class SerialLink : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(peer.IsValid()); }
@@ -94,7 +79,7 @@ protected:
 TEST_F(SerialLink, RoundTripCarriesEveryByteValueUnchanged)
 {
     const BSTM awkward = Hex("0D 0A 11 13 10 03 10 02 7F 03 04 00 FF");
-    const BSTM reply = Reply(Code::CM_MCS_READ_EEPROM, awkward);
+    const BSTM reply = ScriptedPeer::Reply(Code::CM_MCS_READ_EEPROM, awkward);
     peer.SetScript([&](const BSTM&) { return std::vector<BSTM>{reply}; });
     ASSERT_TRUE(Open());
     const BSTM request = Frame(CM_MCS_WRITE_EEPROM(1, 0x0D11, awkward));

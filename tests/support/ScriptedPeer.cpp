@@ -14,13 +14,21 @@ constexpr std::size_t LengthOffset = 4;
 
 } // namespace
 
+BSTM ScriptedPeer::Reply(std::uint8_t code, const BSTM& payload, std::uint8_t deviceId)
+{
+    BSTM frame = {0x10, 0x02, deviceId, deviceId, static_cast<std::uint8_t>(payload.size() + 1), code};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    frame.insert(frame.end(), {0x10, 0x03});
+    std::uint8_t check = 0;
+    for (std::uint8_t byte : frame)
+        check ^= byte;
+    frame.push_back(check);
+    return frame;
+}
+
 BSTM ScriptedPeer::Ack(std::uint8_t deviceId)
 {
-    BSTM frame = LCmd(deviceId, 0x01).ToBytes(LCmd::ModeFrame);
-    // The processor puts its own ID in byte 2.
-    frame[2] = deviceId;
-    frame.back() ^= deviceId;
-    return frame;
+    return Reply(0x01, {}, deviceId);
 }
 
 std::vector<BSTM> ScriptedPeer::AckEverything(const BSTM&)

@@ -18,7 +18,9 @@ class ScriptedPeer {
 public:
     using Script = std::function<std::vector<BSTM>(const BSTM& request)>;
 
-    // An acknowledgement (code 0x01) from the given device ID.
+    // A reply frame as the processor sends it: its own ID in byte 2, then as a command.
+    static BSTM Reply(std::uint8_t code, const BSTM& payload, std::uint8_t deviceId = 1);
+    // An acknowledgement (code 0x01).
     static BSTM Ack(std::uint8_t deviceId = 1);
     // Answers every request with Ack().
     static std::vector<BSTM> AckEverything(const BSTM& request);
