@@ -39,6 +39,8 @@ inline constexpr std::size_t Body = 2;
 inline constexpr std::size_t TrailingSettings = Body + PresetBodyLayout::BodySize;
 inline constexpr std::size_t TrailingSettingsSize = UnitImageLayout::SettingsSize - PresetBodyLayout::CarriedSettingsSize;
 inline constexpr std::uint8_t StoredFlag = 0xFF;
+// An uploaded preset keeps stream bytes 0 to 1277; the rest is never written back.
+inline constexpr std::size_t KeptSize = 1278;
 
 static_assert(TrailingSettings + TrailingSettingsSize == StreamSize);
 

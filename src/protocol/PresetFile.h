@@ -36,8 +36,8 @@ inline constexpr std::uint8_t NotStoredFill = 0x64;
 
 using SystemBlockBytes = std::array<std::uint8_t, UnitFileLayout::SystemBlockSize>;
 using UnitRecordBytes = std::array<std::uint8_t, UnitFileLayout::RecordSize>;
-// A preset uploaded from the processor: its number, then stream bytes 0 to 1277.
-using PresetSlotBytes = std::array<std::uint8_t, 1 + 1278>;
+// A preset uploaded from the processor: its number, then the kept stream bytes.
+using PresetSlotBytes = std::array<std::uint8_t, 1 + PresetStreamLayout::KeptSize>;
 using PresetFlags = std::array<bool, ChannelIndex::PresetCount>;
 using PresetSlots = std::array<PresetSlotBytes, ChannelIndex::PresetCount>;
 

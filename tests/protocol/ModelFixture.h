@@ -11,7 +11,6 @@
 // A model on a recording host, with the image readable by offset.
 class ModelFixture : public ::testing::Test {
 protected:
-    std::uint16_t ImageWord(std::size_t offset) const { return ReadU16(model.GetImage(), offset); }
 
     std::string ImageText(std::size_t offset, std::size_t size) const
     {
