@@ -201,7 +201,8 @@ void FilterSection::ComputeResponse()
         const std::complex<double> a{c.a0 + c.a1 * p.cos1 + c.a2 * p.cos2, c.a1 * p.sin1 + c.a2 * p.sin2};
         const std::complex<double> b{c.b0 + c.b1 * p.cos1 + c.b2 * p.cos2, c.b1 * p.sin1 + c.b2 * p.sin2};
         if (!phaseMode) {
-            curve[i] = -20 * std::log10(std::abs(a) / std::abs(b));
+            // -20 log10(|A| / |B|), with one logarithm and no square roots.
+            curve[i] = 10 * std::log10(std::norm(b) / std::norm(a));
             continue;
         }
         const double p1 = a.imag() * b.real() - a.real() * b.imag();
