@@ -197,16 +197,16 @@ void FilterSection::ComputeResponse()
     const BiquadCoefficients& c = *design;
     const auto& grid = ResponseGrid::Table();
     for (std::size_t i = 0; i < curve.size(); ++i) {
-        const ResponseGrid::Point& p = grid[i];
-        const std::complex<double> a{c.a0 + c.a1 * p.cos1 + c.a2 * p.cos2, c.a1 * p.sin1 + c.a2 * p.sin2};
-        const std::complex<double> b{c.b0 + c.b1 * p.cos1 + c.b2 * p.cos2, c.b1 * p.sin1 + c.b2 * p.sin2};
+        const ResponseGrid::Point& g = grid[i];
+        const std::complex<double> a{c.a0 + c.a1 * g.cos1 + c.a2 * g.cos2, c.a1 * g.sin1 + c.a2 * g.sin2};
+        const std::complex<double> b{c.b0 + c.b1 * g.cos1 + c.b2 * g.cos2, c.b1 * g.sin1 + c.b2 * g.sin2};
         if (!phaseMode) {
             // -20 log10(|A| / |B|), with one logarithm and no square roots.
             curve[i] = 10 * std::log10(std::norm(b) / std::norm(a));
             continue;
         }
-        const double p1 = a.imag() * b.real() - a.real() * b.imag();
+        const double p = a.imag() * b.real() - a.real() * b.imag();
         const double r = a.real() * b.real() + a.imag() * b.imag();
-        curve[i] = UnwrapPhase(*this, -std::atan(p1 / r) * PhaseScale, p.hz);
+        curve[i] = UnwrapPhase(*this, -std::atan(p / r) * PhaseScale, g.hz);
     }
 }

@@ -263,6 +263,19 @@ TEST_F(ChannelPlot, ParameterTextsOfOtherBandsOnlyWhenAsked)
     EXPECT_EQ(CountPixels(textArea, Qt::white), 0);
 }
 
+TEST(LMyFFTDrawPhase, BandCurveHoldsOneGridOfPointsAtMost)
+{
+    LMyFFTDrawPhase control;
+    const std::vector<double> values = Flat(2.5, 5000);
+    control.DrawCurveFill(0, values.data(), 5000);
+    EXPECT_EQ(control.SelectedBandDisplay().curve.back(), 2.5);
+    const std::vector<double> fewer = Flat(-1, 3);
+    control.DrawCurveFill(0, fewer.data(), 3);
+    control.DrawCurveFill(0, fewer.data(), -3);
+    EXPECT_EQ(control.SelectedBandDisplay().curve[2], -1);
+    EXPECT_EQ(control.SelectedBandDisplay().curve[3], 2.5);
+}
+
 TEST_F(ChannelPlot, FreeTextUntilEmptied)
 {
     const QRect textArea(400, 80, 120, 40);
