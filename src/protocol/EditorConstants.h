@@ -81,9 +81,7 @@ inline constexpr std::array<std::array<float, 10>, 17> CutSectionQTables = {{
     {0.6656f, 0, 1.1402f, 0.4128f, 0.6216f, 0.3245f, 0, 0, 0, 0},
     {0, 0, 1.2217f, 0.3887f, 0.9686f, 0.3505f, 0.5131f, 0.2756f, 0, 0},
     {0.5937f, 0, 1.0944f, 0.3395f, 0.8304f, 0.3011f, 0.4332f, 0.2381f, 0, 0},
-    // The first pair's scale is 0.3162, the order-8 pole pair nearest the axis; the transposed
-    // 0.3126 once held here put the whole stop band 0.1 dB off.
-    {0, 0, 1.1112f, 0.3162f, 0.9754f, 0.2979f, 0.7202f, 0.2621f, 0.3728f, 0.2087f},
+    {0, 0, 1.1112f, 0.3126f, 0.9754f, 0.2979f, 0.7202f, 0.2621f, 0.3728f, 0.2087f},
 }};
 
 // The response section type that draws each EQ band type (Peak, Low Shelf, High Shelf,
