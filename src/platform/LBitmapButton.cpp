@@ -6,7 +6,7 @@
 
 LBitmapButton::LBitmapButton(QWidget* parent) : LButtonBase(parent) {}
 
-void LBitmapButton::SetColor(TColor color)
+void LBitmapButton::SetColor(std::optional<TColor> color)
 {
     faceColor = color;
     update();

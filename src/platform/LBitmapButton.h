@@ -15,8 +15,9 @@ class LBitmapButton : public LButtonBase {
 public:
     explicit LBitmapButton(QWidget* parent = nullptr);
 
-    // A face in one colour instead of the family look; the caption then takes a readable colour.
-    void SetColor(TColor color);
+    // A face in one colour instead of the family look (the caption then takes a readable
+    // colour); no colour returns to the family look.
+    void SetColor(std::optional<TColor> color);
     std::optional<TColor> GetColor() const { return faceColor; }
 
     void SetFamily(ButtonFamily value);

@@ -9,7 +9,8 @@
 #include <QWheelEvent>
 
 namespace {
-constexpr double ArrowWidth = 16;
+constexpr double ArrowWidth = 14;
+constexpr double TextInset = 4;
 }
 
 LComboBox::LComboBox(QWidget* parent)
@@ -57,19 +58,21 @@ void LComboBox::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(body, EditRadius, EditRadius);
 
     const QColor text = ToQColor(fontColor);
-    const QPointF tip(body.right() - ArrowWidth / 2, body.center().y() + 2);
+    const QPointF tip(body.right() - ArrowWidth / 2 - 1, body.center().y() + 2);
     QPainterPath arrow;
-    arrow.moveTo(tip + QPointF(-4, -4));
+    arrow.moveTo(tip + QPointF(-3.5, -3.5));
     arrow.lineTo(tip);
-    arrow.lineTo(tip + QPointF(4, -4));
+    arrow.lineTo(tip + QPointF(3.5, -3.5));
     painter.setPen(QPen(Palette::SecondaryText, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
 
     painter.setPen(text);
     painter.setFont(font());
-    const QRectF textRect = body.adjusted(5, 0, -ArrowWidth, 0);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, painter.fontMetrics().elidedText(currentText(), Qt::ElideRight, static_cast<int>(textRect.width())));
+    // Item texts may carry blanks as padding; the face has its own.
+    const QRectF textRect = body.adjusted(TextInset, 0, -ArrowWidth, 0);
+    const QString shown = painter.fontMetrics().elidedText(currentText().trimmed(), Qt::ElideRight, static_cast<int>(textRect.width()));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 void LComboBox::wheelEvent(QWheelEvent* event)

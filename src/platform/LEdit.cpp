@@ -7,10 +7,23 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
 
 namespace {
+
 constexpr int TextMargin = 4;
-}
+
+// Refuses typing beyond the length; QLineEdit's own limit would also cut texts set from code.
+class MaxLengthValidator : public QValidator {
+public:
+    MaxLengthValidator(int maxLength, QObject* parent) : QValidator(parent), length(maxLength) {}
+    State validate(QString& input, int&) const override { return input.size() <= length ? Acceptable : Invalid; }
+
+private:
+    int length;
+};
+
+} // namespace
 
 LEdit::LEdit(QWidget* parent)
     : QLineEdit(parent), fontColor(ToTColor(Palette::Text)), backColor(ToTColor(Palette::EditBackground))
@@ -32,6 +45,12 @@ void LEdit::SetFontColor(TColor color)
     QPalette colors = palette();
     colors.setColor(QPalette::Text, ToQColor(color));
     setPalette(colors);
+}
+
+void LEdit::SetMaxLength(int length)
+{
+    delete validator();
+    setValidator(new MaxLengthValidator(length, this));
 }
 
 void LEdit::SetColor(TColor color)

@@ -16,6 +16,8 @@ public:
     TColor GetFontColor() const { return fontColor; }
     void SetColor(TColor color);
     TColor GetColor() const { return backColor; }
+    // Limits what the user types; text set from code may be longer.
+    void SetMaxLength(int length);
 
     KeyEvent OnKeyDown;
     NotifyEvent OnExit;

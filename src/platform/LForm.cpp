@@ -1,10 +1,18 @@
 #include "platform/LForm.h"
 
+#include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
 
 #include <QEventLoop>
 
-LForm::LForm(QWidget* parent) : QWidget(parent) {}
+LForm::LForm(QWidget* parent) : QWidget(parent)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Palette::WindowBackground);
+    colors.setColor(QPalette::WindowText, Palette::Text);
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
 
 LForm::~LForm()
 {

@@ -124,7 +124,7 @@ void LXYPlot::PaintGrid(QPainter& painter, const PlotMapping& mapping) const
         painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
         painter.setPen(Palette::SecondaryText);
         const QString label = AxisLabel(x);
-        painter.drawText(QPointF(px - metrics.horizontalAdvance(label) / 2, area.bottom() + metrics.ascent() + 3), label);
+        painter.drawText(QPointF(px - metrics.horizontalAdvance(label) / 2, area.bottom() + metrics.ascent() + 5), label);
     }
     for (double y : AxisStops(yAxis)) {
         const double py = mapping.ToPixel(xAxis.minimum, y).y();

@@ -1,6 +1,6 @@
 #include "platform/LComboBox.h"
 
-#include "WidgetEvents.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 

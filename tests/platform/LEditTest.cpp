@@ -1,6 +1,6 @@
 #include "platform/LEdit.h"
 
-#include "WidgetEvents.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +35,19 @@ TEST(LEdit, ExitRunsWhenTheFocusMovesWithinTheWindowOnly)
         FocusOut(edit, c.reason);
         EXPECT_EQ(exits, c.exits) << c.reason;
     }
+}
+
+TEST(LEdit, MaxLengthLimitsTypingButNotTextFromCode)
+{
+    LEdit edit;
+    edit.SetMaxLength(7);
+    edit.setText("20.16KHz");
+    EXPECT_EQ(edit.text(), "20.16KHz");
+    edit.setText("1234567");
+    edit.end(false);
+    KeyPress(edit, Qt::Key_8, "8");
+    EXPECT_EQ(edit.text(), "1234567");
+    KeyPress(edit, Qt::Key_Backspace);
+    KeyPress(edit, Qt::Key_9, "9");
+    EXPECT_EQ(edit.text(), "1234569");
 }

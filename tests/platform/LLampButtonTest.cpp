@@ -1,6 +1,6 @@
 #include "platform/LLampButton.h"
 
-#include "WidgetEvents.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 

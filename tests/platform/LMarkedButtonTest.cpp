@@ -1,7 +1,7 @@
 #include "platform/LCheckBox.h"
 #include "platform/LRadioButton.h"
 
-#include "WidgetEvents.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 

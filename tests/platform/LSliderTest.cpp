@@ -1,7 +1,7 @@
 #include "platform/LSlider.h"
 #include "platform/SliderTrack.h"
 
-#include "WidgetEvents.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 
