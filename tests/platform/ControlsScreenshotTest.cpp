@@ -22,10 +22,11 @@ namespace {
 
 LBitmapButton* Button(QWidget* parent, const QString& caption, ButtonFamily family, QRect geometry, bool down)
 {
+    static int nextGroup = 1; // a group of its own: each button toggles alone
     auto* button = new LBitmapButton(parent);
     button->SetCaption(caption);
     button->SetFamily(family);
-    button->SetGroupIndex(geometry.x() + geometry.y() * 1000);
+    button->SetGroupIndex(nextGroup++);
     button->SetAllowAllUp(true);
     button->SetDown(down);
     button->setGeometry(geometry);
