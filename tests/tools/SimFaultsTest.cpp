@@ -60,10 +60,10 @@ TEST(SimFaults, ShapesTheNumberedReply)
     flood.floodCopies = 3;
     const Case cases[] = {
         {"delay", delay, {{Ack, 150ms}}},
-        {"duplicate", duplicate, {{Ack}, {Ack}}},
+        {"duplicate", duplicate, {{Ack, 0ms, 2}}},
         {"garbage first", garbage, {{Hex("10 10 02")}, {Ack}}},
         {"foreign ID", foreign, {{EncodeReply(9, code::Ack, Bytes{code::KeepAlive})}}},
-        {"flood", flood, {{Ack}, {Ack}, {Ack}, {Ack}}},
+        {"flood", flood, {{Ack, 0ms, 4}}},
     };
     for (const Case& c : cases) {
         Device device;
@@ -73,8 +73,9 @@ TEST(SimFaults, ShapesTheNumberedReply)
         for (std::size_t i = 0; i < out.size(); ++i) {
             EXPECT_EQ(out[i].bytes, c.expected[i].bytes) << c.name << " " << i;
             EXPECT_EQ(out[i].delay, c.expected[i].delay) << c.name << " " << i;
+            EXPECT_EQ(out[i].repeat, c.expected[i].repeat) << c.name << " " << i;
         }
-        EXPECT_EQ(device.HandleFrame(KeepAlive).size(), c.name == std::string("flood") ? 4U : 1U)
+        EXPECT_EQ(Replies(device, KeepAlive).size(), c.name == std::string("flood") ? 4U : 1U)
             << c.name << ": only the numbered frame";
     }
 }

@@ -124,7 +124,7 @@ TEST(SimPtyServer, StopsWhileItsReaderIsNotReading)
 {
     Device device;
     Faults flood;
-    flood.floodCopies = 10000;
+    flood.floodCopies = 1000000;
     device.SetFaults(flood);
     PtyServer server(device);
     const Descriptor port(open(server.Start().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
@@ -180,7 +180,7 @@ TEST(SimTcpServer, StopsWithAClientConnected)
 {
     Device device;
     Faults flood;
-    flood.floodCopies = 10000;
+    flood.floodCopies = 1000000;
     device.SetFaults(flood);
     TcpServer server(device);
     const Descriptor socket(ConnectTo(server.Start()));

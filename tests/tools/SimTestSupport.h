@@ -35,7 +35,7 @@ inline std::vector<zpt550sim::Frame> Replies(zpt550sim::Device& device, const By
     for (const zpt550sim::Outgoing& out : device.HandleFrame(command)) {
         const zpt550sim::DecodedFrame decoded = zpt550sim::DecodeFrame(out.bytes);
         EXPECT_EQ(decoded.error, zpt550sim::FrameError::None);
-        frames.push_back(decoded.frame);
+        frames.insert(frames.end(), out.repeat, decoded.frame);
     }
     return frames;
 }

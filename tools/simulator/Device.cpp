@@ -36,12 +36,6 @@ Bytes EmptySlot()
     return stream;
 }
 
-std::uint16_t RegisterValue(const std::map<std::uint16_t, std::uint16_t>& registers, std::uint16_t at)
-{
-    const auto value = registers.find(at);
-    return value == registers.end() ? 0 : value->second;
-}
-
 bool IsUserPreset(int preset) { return preset >= 1 && preset <= static_cast<int>(PresetSlotCount); }
 
 } // namespace
@@ -127,7 +121,7 @@ std::vector<Bytes> Device::Respond(const Frame& frame)
         break;
     case code::DspRegisterRead: {
         const std::uint16_t value =
-            p.size() >= 2 ? RegisterValue(dspRegisters, static_cast<std::uint16_t>(p[0] | p[1] << 8)) : 0;
+            p.size() >= 2 ? DspValue(static_cast<std::uint16_t>(p[0] | p[1] << 8)) : 0;
         return {Reply(code::DspRegisterRead,
                       std::array{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)})};
     }
@@ -169,9 +163,8 @@ std::vector<Outgoing> Device::ApplyFaults(std::uint32_t number, std::vector<Byte
     if (number == faults.garbageBeforeReplyTo)
         out.push_back({faults.garbage});
     const std::uint32_t copies = 1 + faults.floodCopies + (number == faults.duplicateReplyTo ? 1 : 0);
-    for (std::uint32_t copy = 0; copy < copies; ++copy)
-        for (const Bytes& reply : replies)
-            out.push_back({reply});
+    for (Bytes& reply : replies)
+        out.push_back({std::move(reply), std::chrono::milliseconds(0), copies});
     if (number == faults.delayReplyTo)
         out.front().delay = faults.replyDelay;
     return out;
@@ -290,6 +283,12 @@ std::vector<Bytes> Device::CodecRegisterAccess(std::span<const std::uint8_t> req
     return {Ack(code::CodecRegister)};
 }
 
+std::uint16_t Device::DspValue(std::uint16_t registerAddress) const
+{
+    const auto value = dspRegisters.find(registerAddress);
+    return value == dspRegisters.end() ? 0 : value->second;
+}
+
 Bytes& Device::Slot(int preset)
 {
     if (!IsUserPreset(preset))
@@ -302,183 +301,6 @@ const Bytes& Device::Slot(int preset) const
     if (!IsUserPreset(preset))
         throw std::out_of_range("preset slots are numbered 1 to 21");
     return slots[static_cast<std::size_t>(preset - 1)];
-}
-
-UnitImage Device::Image() const
-{
-    std::lock_guard lock(mutex);
-    return image;
-}
-
-void Device::SetImage(const UnitImage& newImage)
-{
-    std::lock_guard lock(mutex);
-    image = newImage;
-}
-
-Bytes Device::PresetSlot(int preset) const
-{
-    std::lock_guard lock(mutex);
-    return Slot(preset);
-}
-
-void Device::SetPresetSlot(int preset, std::span<const std::uint8_t> stream)
-{
-    if (stream.size() != StreamSize)
-        throw std::length_error("a preset slot holds a 1282-byte stream");
-    std::lock_guard lock(mutex);
-    Slot(preset).assign(stream.begin(), stream.end());
-}
-
-bool Device::IsPresetStored(int preset) const
-{
-    std::lock_guard lock(mutex);
-    return Slot(preset)[0] == StoredFlag;
-}
-
-std::uint8_t Device::CurrentPreset() const
-{
-    std::lock_guard lock(mutex);
-    return currentPreset;
-}
-
-void Device::SetCurrentPreset(std::uint8_t preset)
-{
-    std::lock_guard lock(mutex);
-    currentPreset = preset;
-}
-
-bool Device::IsPanelLocked() const
-{
-    std::lock_guard lock(mutex);
-    return panelLocked;
-}
-
-void Device::LockPanel(const Password& password)
-{
-    std::lock_guard lock(mutex);
-    panelPassword = password;
-    panelLocked = true;
-}
-
-void Device::UnlockPanel()
-{
-    std::lock_guard lock(mutex);
-    panelLocked = false;
-}
-
-std::uint8_t Device::DeviceId() const
-{
-    std::lock_guard lock(mutex);
-    return deviceId;
-}
-
-void Device::SetDeviceId(std::uint8_t id)
-{
-    std::lock_guard lock(mutex);
-    deviceId = id;
-}
-
-IpAddress Device::Address() const
-{
-    std::lock_guard lock(mutex);
-    return address;
-}
-
-void Device::SetAddress(const IpAddress& newAddress)
-{
-    std::lock_guard lock(mutex);
-    address = newAddress;
-}
-
-std::string Device::Identity() const
-{
-    std::lock_guard lock(mutex);
-    return identity;
-}
-
-void Device::SetIdentity(const std::string& newIdentity)
-{
-    if (newIdentity.size() > MaxPayload)
-        throw std::length_error("an identity text fits one frame");
-    std::lock_guard lock(mutex);
-    identity = newIdentity;
-}
-
-LevelReply Device::Levels() const
-{
-    std::lock_guard lock(mutex);
-    return levels;
-}
-
-void Device::SetLevels(const LevelReply& newLevels)
-{
-    std::lock_guard lock(mutex);
-    levels = newLevels;
-}
-
-Bytes Device::Eeprom() const
-{
-    std::lock_guard lock(mutex);
-    return eeprom;
-}
-
-void Device::SetEeprom(std::size_t start, std::span<const std::uint8_t> bytes)
-{
-    if (start + bytes.size() > EepromSize)
-        throw std::out_of_range("the EEPROM holds 256 bytes");
-    std::lock_guard lock(mutex);
-    std::copy(bytes.begin(), bytes.end(), eeprom.begin() + static_cast<std::ptrdiff_t>(start));
-}
-
-std::uint16_t Device::DspRegister(std::uint16_t registerAddress) const
-{
-    std::lock_guard lock(mutex);
-    return RegisterValue(dspRegisters, registerAddress);
-}
-
-std::uint8_t Device::CodecRegister(std::uint8_t registerAddress) const
-{
-    std::lock_guard lock(mutex);
-    return codecRegisters[registerAddress];
-}
-
-int Device::RestartCount() const
-{
-    std::lock_guard lock(mutex);
-    return restartCount;
-}
-
-Faults Device::GetFaults() const
-{
-    std::lock_guard lock(mutex);
-    return faults;
-}
-
-void Device::SetFaults(const Faults& newFaults)
-{
-    std::lock_guard lock(mutex);
-    faults = newFaults;
-    framesSinceFaults = 0;
-}
-
-std::vector<ReceivedFrame> Device::ReceivedFrames() const
-{
-    std::lock_guard lock(mutex);
-    return {received.begin(), received.end()};
-}
-
-void Device::ClearReceivedFrames()
-{
-    std::lock_guard lock(mutex);
-    received.clear();
-    receivedCount = 0;
-}
-
-bool Device::WaitForReceivedFrames(std::size_t count, std::chrono::milliseconds timeout) const
-{
-    std::unique_lock lock(mutex);
-    return frameArrived.wait_for(lock, timeout, [&] { return receivedCount >= count; });
 }
 
 } // namespace zpt550sim

@@ -18,10 +18,11 @@
 
 namespace zpt550sim {
 
-// Bytes to write back, after a pause (a delayed reply) or at once.
+// Bytes to write back `repeat` times in a row, after a pause (a delayed reply) or at once.
 struct Outgoing {
     Bytes bytes;
     std::chrono::milliseconds delay{0};
+    std::uint32_t repeat = 1;
 };
 
 struct ReceivedFrame {
@@ -106,6 +107,7 @@ private:
     void FactoryDefault();
     Bytes VerdictReply(std::span<const std::uint8_t> request) const;
     std::vector<Bytes> CodecRegisterAccess(std::span<const std::uint8_t> request);
+    std::uint16_t DspValue(std::uint16_t registerAddress) const;
     Bytes& Slot(int preset);
     const Bytes& Slot(int preset) const;
 

@@ -89,18 +89,21 @@ WriteResult WriteShaped(int fd, std::span<const std::uint8_t> bytes, const Write
 
 WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& shaping, const StopSignal& stop)
 {
-    if (shaping.mergeReplies && outgoing.size() > 1) {
+    if (shaping.mergeReplies) {
         Outgoing merged{{}, outgoing.front().delay};
         for (const Outgoing& part : outgoing)
-            merged.bytes.insert(merged.bytes.end(), part.bytes.begin(), part.bytes.end());
+            for (std::uint32_t copy = 0; copy < part.repeat; ++copy)
+                merged.bytes.insert(merged.bytes.end(), part.bytes.begin(), part.bytes.end());
         outgoing = {std::move(merged)};
     }
     for (const Outgoing& part : outgoing) {
         if (part.delay.count() > 0 && stop.WaitFor(part.delay))
             return WriteResult::Stopped;
-        const WriteResult result = WriteShaped(fd, part.bytes, shaping, stop);
-        if (result != WriteResult::Done)
-            return result;
+        for (std::uint32_t copy = 0; copy < part.repeat; ++copy) {
+            const WriteResult result = WriteShaped(fd, part.bytes, shaping, stop);
+            if (result != WriteResult::Done)
+                return result;
+        }
     }
     return WriteResult::Done;
 }
