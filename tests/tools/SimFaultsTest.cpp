@@ -43,31 +43,32 @@ TEST(SimFaults, ShapesTheNumberedReply)
 {
     struct Case {
         const char* name;
-        Faults faults;
+        void (*configure)(Faults&);
         std::vector<Outgoing> expected;
     };
-    Faults delay;
-    delay.delayReplyTo = 1;
-    delay.replyDelay = 150ms;
-    Faults duplicate;
-    duplicate.duplicateReplyTo = 1;
-    Faults garbage;
-    garbage.garbageBeforeReplyTo = 1;
-    garbage.garbage = {0x10, 0x10, 0x02};
-    Faults foreign;
-    foreign.foreignDeviceId = 9;
-    Faults flood;
-    flood.floodCopies = 3;
     const Case cases[] = {
-        {"delay", delay, {{Ack, 150ms}}},
-        {"duplicate", duplicate, {{Ack, 0ms, 2}}},
-        {"garbage first", garbage, {{Hex("10 10 02")}, {Ack}}},
-        {"foreign ID", foreign, {{EncodeReply(9, code::Ack, Bytes{code::KeepAlive})}}},
-        {"flood", flood, {{Ack, 0ms, 4}}},
+        {"delay",
+         [](Faults& f) {
+             f.delayReplyTo = 1;
+             f.replyDelay = 150ms;
+         },
+         {{Ack, 150ms}}},
+        {"duplicate", [](Faults& f) { f.duplicateReplyTo = 1; }, {{Ack, 0ms, 2}}},
+        {"garbage first",
+         [](Faults& f) {
+             f.garbageBeforeReplyTo = 1;
+             f.garbage = {0x10, 0x10, 0x02};
+         },
+         {{Hex("10 10 02")}, {Ack}}},
+        {"foreign ID", [](Faults& f) { f.foreignDeviceId = 9; },
+         {{EncodeReply(9, code::Ack, Bytes{code::KeepAlive})}}},
+        {"flood", [](Faults& f) { f.floodCopies = 3; }, {{Ack, 0ms, 4}}},
     };
     for (const Case& c : cases) {
         Device device;
-        device.SetFaults(c.faults);
+        Faults faults;
+        c.configure(faults);
+        device.SetFaults(faults);
         const std::vector<Outgoing> out = device.HandleFrame(KeepAlive);
         ASSERT_EQ(out.size(), c.expected.size()) << c.name;
         for (std::size_t i = 0; i < out.size(); ++i) {

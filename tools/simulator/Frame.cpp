@@ -1,5 +1,6 @@
 #include "simulator/Frame.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zpt550sim {
@@ -14,14 +15,21 @@ Bytes Encode(std::uint8_t byte2, std::uint8_t byte3, std::uint8_t code, std::spa
 {
     if (payload.size() > MaxPayload)
         throw std::length_error("frame payload longer than 254 bytes");
-    Bytes frame{Dle, Stx, byte2, byte3, static_cast<std::uint8_t>(payload.size() + 1), code};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame.push_back(Dle);
-    frame.push_back(Etx);
+    const std::size_t length = payload.size() + 1;
+    Bytes frame(length + FrameOverhead);
+    frame[0] = Dle;
+    frame[1] = Stx;
+    frame[2] = byte2;
+    frame[3] = byte3;
+    frame[4] = static_cast<std::uint8_t>(length);
+    frame[5] = code;
+    std::copy(payload.begin(), payload.end(), frame.begin() + 6);
+    frame[length + 5] = Dle;
+    frame[length + 6] = Etx;
     std::uint8_t check = 0;
-    for (std::uint8_t byte : frame)
-        check ^= byte;
-    frame.push_back(check);
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+        check ^= frame[i];
+    frame.back() = check;
     return frame;
 }
 
