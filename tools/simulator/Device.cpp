@@ -71,81 +71,106 @@ std::vector<Outgoing> Device::HandleFrame(std::span<const std::uint8_t> bytes)
 
 std::vector<Bytes> Device::Respond(const Frame& frame)
 {
-    const std::span<const std::uint8_t> p = frame.payload;
-    switch (frame.code) {
-    case code::McuReset:
+    if (frame.code == code::McuReset) {
         ++restartCount;
         selectedPreset = 1;
         return {};
+    }
+    if (frame.code == code::Download) {
+        // Stores the part, then names it back so the editor sends the next one.
+        Download(frame.payload);
+        return {Reply(code::Download, std::span(frame.payload).first(std::min<std::size_t>(frame.payload.size(), 1)))};
+    }
+    if (std::optional<Bytes> answer = Answer(frame))
+        return {std::move(*answer)};
+    if (!Perform(frame))
+        return {};
+    return {Ack(frame.code)};
+}
+
+// Requests that the processor answers with a reply of their own.
+std::optional<Bytes> Device::Answer(const Frame& frame) const
+{
+    const std::span<const std::uint8_t> p = frame.payload;
+    switch (frame.code) {
     case code::EndParams:
-    case code::Connect: return {Reply(frame.code, {})};
+    case code::Connect: return Reply(frame.code, {});
     case code::Identity:
-        return {Reply(code::Identity, {reinterpret_cast<const std::uint8_t*>(identity.data()), identity.size()})};
-    case code::CurrentPreset: return {Reply(code::CurrentPreset, std::array{currentPreset})};
-    case code::ReadEeprom: return {ReadEeprom(p)};
-    case code::WriteEeprom: WriteEeprom(p); break;
-    case code::Recall: RecallPreset(p); break;
-    case code::Store: StorePreset(p); break;
+        return Reply(code::Identity, {reinterpret_cast<const std::uint8_t*>(identity.data()), identity.size()});
+    case code::CurrentPreset: return Reply(code::CurrentPreset, std::array{currentPreset});
+    case code::ReadEeprom: return ReadEeprom(p);
     case code::PresetFlags: {
         Bytes flags;
         for (const Bytes& slot : slots)
             flags.push_back(slot[0] == StoredFlag ? StoredFlag : 0);
-        return {Reply(code::PresetFlags, flags)};
+        return Reply(code::PresetFlags, flags);
     }
-    case code::FactoryDefault: FactoryDefault(); break;
-    case code::SelectPreset:
-        if (!p.empty() && IsUserPreset(p[0]))
-            selectedPreset = p[0];
-        break;
-    case code::Download: Download(p); return {Reply(code::Download, p.first(std::min<std::size_t>(p.size(), 1)))};
-    case code::ReadImage: return {ChunkReply(code::ImageChunk, p, RecordToStream(image))};
-    case code::ReadSlot: return {ChunkReply(code::ReadSlot, p, Slot(selectedPreset))};
-    case code::ReadPresetName: return {PresetNameReply(p)};
+    case code::ReadImage: return ChunkReply(code::ImageChunk, p, RecordToStream(image));
+    case code::ReadSlot: return ChunkReply(code::ReadSlot, p, Slot(selectedPreset));
+    case code::ReadPresetName: return PresetNameReply(p);
     case code::LockStatus: {
         Bytes status(LockByte + 1, 0);
         status[LockByte] = panelLocked ? 1 : 0;
-        return {Reply(code::LockStatus, status)};
+        return Reply(code::LockStatus, status);
     }
-    case code::PassSubmit: return {VerdictReply(p)};
+    case code::PassSubmit: return VerdictReply(p);
+    case code::Levels: return Reply(code::Levels, levels);
+    case code::CodecRegister:
+        if (p.size() >= 2 && p[0] == 1)
+            return Reply(code::CodecRegister, std::array{codecRegisters[p[1]]});
+        return std::nullopt;
+    case code::DspRegisterRead: {
+        const std::uint16_t value = p.size() >= 2 ? DspValue(static_cast<std::uint16_t>(p[0] | p[1] << 8)) : 0;
+        return Reply(code::DspRegisterRead,
+                     std::array{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
+    }
+    case code::GroupTable: return Reply(code::GroupTable, std::span(image).first(layout::GroupTableSize));
+    case code::DeviceIp: return Reply(code::DeviceIp, address);
+    default: return std::nullopt;
+    }
+}
+
+// Commands that the processor carries out and acknowledges; false for a code it does not know.
+bool Device::Perform(const Frame& frame)
+{
+    const std::span<const std::uint8_t> p = frame.payload;
+    switch (frame.code) {
+    case code::WriteEeprom: WriteEeprom(p); return true;
+    case code::Recall: RecallPreset(p); return true;
+    case code::Store: StorePreset(p); return true;
+    case code::FactoryDefault: FactoryDefault(); return true;
+    case code::SelectPreset:
+        if (!p.empty() && IsUserPreset(p[0]))
+            selectedPreset = p[0];
+        return true;
     case code::SetLock:
         if (p.size() >= 4) {
             panelPassword = Password{p[0], p[1], p[2], p[3]};
             panelLocked = true;
         }
-        break;
-    case code::Levels: return {Reply(code::Levels, levels)};
-    case code::CodecRegister: return CodecRegisterAccess(p);
+        return true;
+    case code::CodecRegister:
+        if (p.size() >= 3 && p[0] == 0)
+            codecRegisters[p[1]] = p[2];
+        return true;
     case code::DspRegisterWrite:
         if (p.size() >= 4)
             dspRegisters[static_cast<std::uint16_t>(p[0] | p[1] << 8)] = static_cast<std::uint16_t>(p[2] | p[3] << 8);
-        break;
-    case code::DspRegisterRead: {
-        const std::uint16_t value =
-            p.size() >= 2 ? DspValue(static_cast<std::uint16_t>(p[0] | p[1] << 8)) : 0;
-        return {Reply(code::DspRegisterRead,
-                      std::array{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)})};
-    }
-    case code::GroupTable:
-        return {Reply(code::GroupTable, std::span(image).first(layout::GroupTableSize))};
-    case code::DeviceIp: return {Reply(code::DeviceIp, address)};
+        return true;
     case code::SetIp:
         if (p.size() >= 4)
             std::copy_n(p.begin(), 4, address.begin());
-        break;
+        return true;
     case code::SetId:
         // The editor addresses this frame to the new ID already, so the answer carries it.
         if (!p.empty() && p[0] >= FirstDeviceId && p[0] <= LastDeviceId)
             deviceId = p[0];
-        break;
+        return true;
     case code::Disconnect:
     case code::KeepAlive:
-    case code::BeginParams: break;
-    default:
-        if (ApplySetting(image, frame.code, p) == SettingResult::NotASetting)
-            return {};
-        break;
+    case code::BeginParams: return true;
+    default: return ApplySetting(image, frame.code, p) != SettingResult::NotASetting;
     }
-    return {Ack(frame.code)};
 }
 
 Bytes Device::Reply(std::uint8_t replyCode, std::span<const std::uint8_t> payload) const
@@ -271,16 +296,6 @@ Bytes Device::VerdictReply(std::span<const std::uint8_t> request) const
     const bool accepted = kind == 0 && request.size() >= 5 && panelPassword
                           && std::equal(panelPassword->begin(), panelPassword->end(), request.begin() + 1);
     return Reply(code::PassSubmit, std::array{kind, static_cast<std::uint8_t>(accepted ? 1 : 0)});
-}
-
-// Request: 0, register, value (write) or 1, register (read).
-std::vector<Bytes> Device::CodecRegisterAccess(std::span<const std::uint8_t> request)
-{
-    if (request.size() >= 2 && request[0] == 1)
-        return {Reply(code::CodecRegister, std::array{codecRegisters[request[1]]})};
-    if (request.size() >= 3 && request[0] == 0)
-        codecRegisters[request[1]] = request[2];
-    return {Ack(code::CodecRegister)};
 }
 
 std::uint16_t Device::DspValue(std::uint16_t registerAddress) const

@@ -93,6 +93,8 @@ public:
 
 private:
     std::vector<Bytes> Respond(const Frame& frame);
+    std::optional<Bytes> Answer(const Frame& frame) const;
+    bool Perform(const Frame& frame);
     Bytes Reply(std::uint8_t replyCode, std::span<const std::uint8_t> payload) const;
     Bytes Ack(std::uint8_t acknowledged) const;
     std::vector<Outgoing> ApplyFaults(std::uint32_t number, std::vector<Bytes> replies) const;
@@ -106,7 +108,6 @@ private:
     void RecallPreset(std::span<const std::uint8_t> request);
     void FactoryDefault();
     Bytes VerdictReply(std::span<const std::uint8_t> request) const;
-    std::vector<Bytes> CodecRegisterAccess(std::span<const std::uint8_t> request);
     std::uint16_t DspValue(std::uint16_t registerAddress) const;
     Bytes& Slot(int preset);
     const Bytes& Slot(int preset) const;
