@@ -15,3 +15,9 @@ QColor ToQColor(TColor color)
         return Palette::WindowBackground;
     }
 }
+
+TColor ToTColor(const QColor& color)
+{
+    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
+           static_cast<TColor>(color.blue()) << 16;
+}

@@ -19,3 +19,5 @@ inline const QColor Focus{0x3d, 0x8b, 0xfd};
 
 // A table colour (0x00BBGGRR) or a system colour as a QColor.
 QColor ToQColor(TColor color);
+// The table colour of a QColor; its alpha is dropped.
+TColor ToTColor(const QColor& color);

@@ -81,7 +81,7 @@ Decimal ToDecimal(double value, int precision)
         if (i >= 0) {
             ++decimal.digits[static_cast<std::size_t>(i)];
         } else {
-            decimal.digits.insert(0, "1");
+            decimal.digits.insert(decimal.digits.begin(), '1');
             decimal.digits.pop_back();
             ++decimal.exponent;
         }
@@ -100,16 +100,20 @@ std::string ExponentText(int exponent, int minimumDigits)
 {
     std::string magnitude = std::to_string(std::abs(exponent));
     if (static_cast<int>(magnitude.size()) < minimumDigits)
-        magnitude.insert(0, static_cast<std::size_t>(minimumDigits) - magnitude.size(), '0');
-    return std::string("E") + (exponent < 0 ? "-" : "+") + magnitude;
+        magnitude.insert(magnitude.begin(), static_cast<std::size_t>(minimumDigits) - magnitude.size(), '0');
+    std::string text = exponent < 0 ? "E-" : "E+";
+    text += magnitude;
+    return text;
 }
 
 std::string Scientific(const Decimal& decimal, const std::string& mantissaDigits, int exponentDigits)
 {
     std::string text = decimal.negative ? "-" : "";
     text += mantissaDigits.substr(0, 1);
-    if (mantissaDigits.size() > 1)
-        text += "." + mantissaDigits.substr(1);
+    if (mantissaDigits.size() > 1) {
+        text += '.';
+        text += mantissaDigits.substr(1);
+    }
     return text + ExponentText(decimal.exponent, exponentDigits);
 }
 
@@ -125,15 +129,19 @@ std::string General(double value, int precision, int digits)
 
     std::string text = decimal.negative ? "-" : "";
     if (decimal.exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + significant;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+        text += significant;
         return text;
     }
     const std::size_t integerDigits = static_cast<std::size_t>(decimal.exponent) + 1;
     std::string integerPart = significant.substr(0, std::min(integerDigits, significant.size()));
     integerPart.append(integerDigits - integerPart.size(), '0');
     text += integerPart;
-    if (significant.size() > integerDigits)
-        text += "." + significant.substr(integerDigits);
+    if (significant.size() > integerDigits) {
+        text += '.';
+        text += significant.substr(integerDigits);
+    }
     return text;
 }
 
@@ -143,7 +151,7 @@ std::string WithThousands(const std::string& fixed)
     const std::size_t point = std::min(fixed.find('.'), fixed.size());
     std::string text = fixed;
     for (std::size_t i = point; i > start + 3; i -= 3)
-        text.insert(i - 3, ",");
+        text.insert(i - 3, 1, ',');
     return text;
 }
 

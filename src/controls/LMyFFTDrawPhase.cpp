@@ -1,0 +1,381 @@
+#include "controls/LMyFFTDrawPhase.h"
+
+#include "controls/PlotScale.h"
+#include "platform/Colors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double LogXMinFactor = 0.1;
+constexpr double LogYMinFactor = 0.01;
+
+// Bounds of the finite values of all curves, started from the head curve's first value.
+struct Extent {
+    bool found = false;
+    double min = 0;
+    double max = 0;
+};
+
+Extent FiniteExtent(const std::vector<TPlotListMember>& curves, bool ofX)
+{
+    Extent extent;
+    for (const TPlotListMember& curve : curves)
+        for (double value : ofX ? curve.x : curve.y) {
+            if (!std::isfinite(value))
+                continue;
+            if (!extent.found) {
+                extent = {true, value, value};
+                continue;
+            }
+            extent.min = std::min(extent.min, value);
+            extent.max = std::max(extent.max, value);
+        }
+    return extent;
+}
+
+} // namespace
+
+LMyFFTDrawPhase::LMyFFTDrawPhase(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(500, 250);
+}
+
+// ---- curves
+
+bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, int id, TColor color, TMyPlotStyle style)
+{
+    std::vector<double> x(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = static_cast<double>(i);
+    return FFTDraw(x.data(), y, count, id, color, style);
+}
+
+bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, double xFirst, double xLast, int id, TColor color,
+                              TMyPlotStyle style)
+{
+    if (count < 2)
+        return false;
+    std::vector<double> x(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = xFirst + static_cast<double>(i) * (xLast - xFirst) / (count - 1);
+    return FFTDraw(x.data(), y, count, id, color, style);
+}
+
+bool LMyFFTDrawPhase::FFTDraw(const double* x, const double* y, int count, int id, TColor color,
+                              TMyPlotStyle style)
+{
+    const bool existed = curves.AddPlot(x, y, count, id, color, style);
+    FindXMaxMin();
+    FindYMaxMin();
+    if (settings.autoRedraw)
+        DrawPlotsAndLabelsNoUpdate();
+    return existed;
+}
+
+bool LMyFFTDrawPhase::RemovePlot(int id)
+{
+    if (!curves.RemovePlot(id))
+        return false;
+    FindXMaxMin();
+    FindYMaxMin();
+    if (settings.autoRedraw)
+        DrawPlotsAndLabelsNoUpdate();
+    return true;
+}
+
+bool LMyFFTDrawPhase::SetPlotColor(TColor color, int id)
+{
+    TPlotListMember* curve = curves.FindPlot(id);
+    if (!curve)
+        return false;
+    curve->color = color;
+    if (CanDraw() && !plotPage.IsEmpty()) {
+        QPainter painter(&plotPage.image);
+        DrawOnePlot(painter, *curve);
+    }
+    RedrawScreen();
+    return true;
+}
+
+bool LMyFFTDrawPhase::SetPlotStyle(TMyPlotStyle style, int id)
+{
+    TPlotListMember* curve = curves.FindPlot(id);
+    if (!curve)
+        return false;
+    curve->style = style;
+    if (settings.autoRedraw)
+        DrawAllPlots();
+    return true;
+}
+
+const TPlotList& LMyFFTDrawPhase::Curves() const
+{
+    return curves;
+}
+
+// ---- drawing entry points
+
+void LMyFFTDrawPhase::Redraw()
+{
+    DrawPlotsAndLabels();
+    DrawTitles();
+}
+
+void LMyFFTDrawPhase::DrawPlotsAndLabels()
+{
+    DrawPlotsAndLabelsNoUpdate();
+    CopyPlotPage();
+}
+
+void LMyFFTDrawPhase::DrawPlotsAndLabelsNoUpdate()
+{
+    DrawAllPlots();
+    DrawXAxisLabels();
+    DrawYAxisLabels();
+}
+
+void LMyFFTDrawPhase::DrawAllPlots()
+{
+    if (!CanDraw() || plotPage.IsEmpty())
+        return;
+    plotPage.Clear(settings.color);
+    QPainter painter(&plotPage.image);
+    DrawGrid(painter);
+    DrawTicks(painter);
+    DrawAxis(painter);
+    // Newest first, so the curve added first ends on top.
+    for (const TPlotListMember& curve : curves.NewestFirst())
+        DrawOnePlot(painter, curve);
+}
+
+void LMyFFTDrawPhase::UpdateCurvePage()
+{
+    CopyPlotPage();
+}
+
+void LMyFFTDrawPhase::RedrawScreen()
+{
+    for (const TPaintPage* page : {&xLabelPage, &xTitlePage, &yLabelPage, &yTitlePage, &plotTitlePage})
+        CopyPage(*page);
+    CopyPage(rightMarginPage);
+    CopyPlotPage();
+}
+
+const QImage& LMyFFTDrawPhase::Screen() const
+{
+    return screen;
+}
+
+void LMyFFTDrawPhase::CopyPage(const TPaintPage& page)
+{
+    if (page.IsEmpty() || screen.isNull())
+        return;
+    QPainter painter(&screen);
+    painter.drawImage(page.destination.topLeft(), page.image);
+    update(page.destination);
+}
+
+// The decorations are painted over the copy, never into the page, so that a translucent fill is
+// laid once per copy instead of building up on the page.
+void LMyFFTDrawPhase::CopyPlotPage()
+{
+    if (plotPage.IsEmpty() || screen.isNull())
+        return;
+    QPainter painter(&screen);
+    painter.drawImage(plotPage.destination.topLeft(), plotPage.image);
+    painter.setClipRect(plotPage.destination);
+    painter.translate(plotPage.destination.topLeft());
+    PaintDecorations(painter);
+    update(plotPage.destination);
+}
+
+bool LMyFFTDrawPhase::CanDraw() const
+{
+    return isVisible();
+}
+
+// ---- events: the control's own drawing runs when it is shown or resized; an expose only blits.
+
+void LMyFFTDrawPhase::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (screen.isNull()) {
+        painter.fillRect(event->rect(), ToQColor(settings.color));
+        return;
+    }
+    painter.drawImage(event->rect(), screen, event->rect());
+}
+
+void LMyFFTDrawPhase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PaintControl();
+}
+
+void LMyFFTDrawPhase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        PaintControl();
+}
+
+void LMyFFTDrawPhase::PaintControl()
+{
+    if (size() != lastLayoutSize) {
+        lastLayoutSize = size();
+        screen = QImage(size(), QImage::Format_RGB32);
+        screen.fill(ToQColor(settings.color));
+        ResizePaintPage();
+    }
+    Redraw();
+}
+
+// ---- layout
+
+PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
+{
+    const QFontMetrics labels(settings.axisLabelFont.font);
+    const QFontMetrics titles(settings.axisTitleFont.font);
+    const QFontMetrics plotTitle(settings.plotTitleFont.font);
+    const LabelFormat widest{settings.xLabelFormat.format,
+                             std::max(settings.xLabelFormat.precision, settings.yLabelFormat.precision),
+                             std::max(settings.xLabelFormat.digits, settings.yLabelFormat.digits)};
+    int labelWidth = 0;
+    for (const QString& text : ValueLabelProbes(widest))
+        labelWidth = std::max(labelWidth, labels.horizontalAdvance(text));
+
+    PlotLayoutInput in;
+    in.width = width();
+    in.height = height();
+    in.showXLabel = settings.showXLabel;
+    in.showXTitle = settings.showXTitle;
+    in.showYLabel = settings.showYLabel;
+    in.showYTitle = settings.showYTitle;
+    in.showPlotTitle = settings.showPlotTitle;
+    in.xLabelHeight = labels.height();
+    in.xTitleHeight = titles.height();
+    in.yLabelWidth = labelWidth;
+    in.yTitleWidth = titles.horizontalAdvance(settings.yTitle);
+    in.yTitleHeight = titles.height();
+    in.plotTitleHeight = plotTitle.height();
+    return in;
+}
+
+void LMyFFTDrawPhase::ResizePaintPage()
+{
+    const std::optional<PlotLayout> layout = LayOutPlot(MeasureLayout());
+    if (!layout)
+        return;
+    plotPage.SetRect(layout->plotArea);
+    xLabelPage.SetRect(layout->xLabels);
+    xTitlePage.SetRect(layout->xTitle);
+    yLabelPage.SetRect(layout->yLabels);
+    yTitlePage.SetRect(layout->yTitle);
+    plotTitlePage.SetRect(layout->plotTitle);
+    rightMarginPage.SetRect(layout->rightMargin);
+    settings.showXLabel = layout->showXLabel;
+    settings.showXTitle = layout->showXTitle;
+    settings.showYLabel = layout->showYLabel;
+    settings.showYTitle = layout->showYTitle;
+    settings.showPlotTitle = layout->showPlotTitle;
+    for (std::size_t i = 0; i < markers.size(); ++i)
+        SetBlockPosition(ScreenX(markers[i].x), ScreenY(markers[i].y), static_cast<int>(i));
+}
+
+void LMyFFTDrawPhase::RelayOut()
+{
+    ResizePaintPage();
+    if (settings.autoRedraw)
+        Redraw();
+}
+
+// ---- mapping
+
+double LMyFFTDrawPhase::ScreenX(double x) const
+{
+    return AxisOffset(settings.x, x, GetPlotWidth());
+}
+
+double LMyFFTDrawPhase::ScreenY(double y) const
+{
+    const double h = GetPlotHeight();
+    return h - AxisOffset(settings.y, y, h);
+}
+
+double LMyFFTDrawPhase::PlotX(double pixelX) const
+{
+    return AxisValue(settings.x, pixelX - plotPage.destination.left(), GetPlotWidth());
+}
+
+double LMyFFTDrawPhase::PlotY(double pixelY) const
+{
+    const double h = GetPlotHeight();
+    return AxisValue(settings.y, plotPage.destination.top() + h - pixelY, h);
+}
+
+int LMyFFTDrawPhase::GetPlotWidth() const
+{
+    return plotPage.image.width();
+}
+
+int LMyFFTDrawPhase::GetPlotHeight() const
+{
+    return plotPage.image.height();
+}
+
+QPoint LMyFFTDrawPhase::PlotAreaOrigin() const
+{
+    return plotPage.destination.topLeft();
+}
+
+double LMyFFTDrawPhase::FrequencyAxisPosition(double hz) const
+{
+    return ResponseGrid::AxisPosition(hz, GridPointsOf(settings.fftNumber), TopFrequencyOf(settings.sampleRate));
+}
+
+// ---- ranges
+
+void LMyFFTDrawPhase::FindXMaxMin()
+{
+    if (!settings.xAutoScale)
+        return;
+    const Extent extent = FiniteExtent(curves.NewestFirst(), true);
+    settings.x.min = extent.found ? extent.min : -1;
+    settings.x.max = extent.found ? extent.max : 1;
+    RepairRange(settings.x, LogXMinFactor);
+}
+
+void LMyFFTDrawPhase::FindYMaxMin()
+{
+    if (!settings.yAutoScale)
+        return;
+    const Extent extent = FiniteExtent(curves.NewestFirst(), false);
+    settings.y.min = extent.found ? extent.min : -1;
+    settings.y.max = extent.found ? extent.max : 1;
+    RepairRange(settings.y, LogYMinFactor);
+}
+
+void LMyFFTDrawPhase::SetXYMinMax(double xMin, double xMax, double yMin, double yMax)
+{
+    settings.x.min = xMin;
+    settings.x.max = xMax;
+    settings.y.min = yMin;
+    settings.y.max = yMax;
+    RedrawAfterRangeChange();
+}
+
+void LMyFFTDrawPhase::RedrawAfterRangeChange()
+{
+    RepairRange(settings.x, LogXMinFactor);
+    RepairRange(settings.y, LogYMinFactor);
+    if (settings.autoRedraw)
+        DrawPlotsAndLabels();
+}

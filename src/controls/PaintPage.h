@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/TColor.h"
+
+#include <QImage>
+#include <QRect>
+
+// One off-screen drawing surface of a plot control and where it lies on the control.
+struct TPaintPage {
+    QImage image;
+    QRect destination;
+
+    // Gives the page the size of the rectangle (an empty page when it has no area).
+    void SetRect(const QRect& rect);
+    void Clear(TColor color);
+    bool IsEmpty() const;
+};

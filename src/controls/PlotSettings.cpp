@@ -1,0 +1,18 @@
+#include "controls/PlotSettings.h"
+
+int GridPointsOf(TFFTNumber number)
+{
+    return 256 << static_cast<int>(number);
+}
+
+double TopFrequencyOf(TSampleRate rate)
+{
+    return 24000.0 * (static_cast<int>(rate) + 1);
+}
+
+QFont PlotTextFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    return font;
+}

@@ -1,0 +1,89 @@
+#include "platform/LComboBox.h"
+
+#include "platform/Colors.h"
+#include "platform/ControlLook.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+namespace {
+constexpr double ArrowWidth = 14;
+constexpr double TextInset = 4;
+}
+
+LComboBox::LComboBox(QWidget* parent)
+    : QComboBox(parent), backColor(ToTColor(Palette::EditBackground)), fontColor(ToTColor(Palette::Text))
+{
+    setFont(ControlFont());
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette colors = view()->palette();
+    colors.setColor(QPalette::Base, Palette::EditBackground);
+    colors.setColor(QPalette::Text, Palette::Text);
+    colors.setColor(QPalette::Highlight, Palette::Focus);
+    colors.setColor(QPalette::HighlightedText, Qt::white);
+    view()->setPalette(colors);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
+}
+
+void LComboBox::SetItemIndex(int index)
+{
+    setCurrentIndex(index);
+}
+
+void LComboBox::SetColor(TColor color)
+{
+    backColor = color;
+    update();
+}
+
+void LComboBox::SetFontColor(TColor color)
+{
+    fontColor = color;
+    update();
+}
+
+void LComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? 1.0 : 0.5);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(hasFocus() ? Palette::Focus : Palette::PanelBorder, 1.0));
+    painter.setBrush(ToQColor(backColor));
+    painter.drawRoundedRect(body, EditRadius, EditRadius);
+
+    const QColor text = ToQColor(fontColor);
+    const QPointF tip(body.right() - ArrowWidth / 2 - 1, body.center().y() + 2);
+    QPainterPath arrow;
+    arrow.moveTo(tip + QPointF(-3.5, -3.5));
+    arrow.lineTo(tip);
+    arrow.lineTo(tip + QPointF(3.5, -3.5));
+    painter.setPen(QPen(Palette::SecondaryText, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arrow);
+
+    painter.setPen(text);
+    painter.setFont(font());
+    // Item texts may carry blanks as padding; the face has its own.
+    const QRectF textRect = body.adjusted(TextInset, 0, -ArrowWidth, 0);
+    const QString shown = painter.fontMetrics().elidedText(currentText().trimmed(), Qt::ElideRight, static_cast<int>(textRect.width()));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
+}
+
+void LComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (OnMouseWheel) {
+        bool handled = false;
+        OnMouseWheel(this, event->modifiers(), event->angleDelta().y(), event->position().toPoint(), handled);
+        if (handled) {
+            event->accept();
+            return;
+        }
+    }
+    QComboBox::wheelEvent(event);
+}

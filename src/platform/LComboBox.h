@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ControlEvents.h"
+#include "platform/core/TColor.h"
+
+#include <QComboBox>
+
+// A drop-down list (pick only). Selecting an item from code runs nothing; OnChange runs when the
+// user picks one (mouse, keys or wheel). OnMouseWheel may mark the wheel handled, which keeps the
+// selection as it is.
+class LComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit LComboBox(QWidget* parent = nullptr);
+
+    void SetItemIndex(int index);
+    int GetItemIndex() const { return currentIndex(); }
+    void SetColor(TColor color);
+    TColor GetColor() const { return backColor; }
+    void SetFontColor(TColor color);
+
+    NotifyEvent OnChange;
+    MouseWheelEvent OnMouseWheel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    TColor backColor;
+    TColor fontColor;
+};

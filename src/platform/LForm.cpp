@@ -1,0 +1,86 @@
+#include "platform/LForm.h"
+
+#include "platform/Colors.h"
+#include "platform/ComponentRegistry.h"
+
+#include <QEventLoop>
+
+LForm::LForm(QWidget* parent) : QWidget(parent)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Palette::WindowBackground);
+    colors.setColor(QPalette::WindowText, Palette::Text);
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
+LForm::~LForm()
+{
+    if (modalLoop)
+        modalLoop->quit();
+}
+
+QObject* LForm::FindComponent(const QString& name) const
+{
+    // Handlers look controls up by name all the time; a cached hit is checked before it is trusted,
+    // because controls may be renamed, moved or destroyed since.
+    const QString key = name.toLower();
+    const auto cached = nameCache.constFind(key);
+    if (cached != nameCache.constEnd()) {
+        QObject* object = cached->data();
+        if (object && object->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsDescendant(*object))
+            return object;
+    }
+    QObject* found = FindDescendantByName(*this, name);
+    if (found)
+        nameCache.insert(key, found);
+    else
+        nameCache.remove(key);
+    return found;
+}
+
+bool LForm::IsDescendant(const QObject& object) const
+{
+    for (const QObject* ancestor = object.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == this)
+            return true;
+    }
+    return false;
+}
+
+void LForm::SetModalResult(int result)
+{
+    modalResult = result;
+    if (modalLoop && result != mrNone)
+        modalLoop->quit();
+}
+
+void LForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (modalLoop) {
+        if (modalResult == mrNone)
+            modalResult = mrCancel;
+        modalLoop->quit();
+    }
+}
+
+int RunModalLoop(LForm& form)
+{
+    const QPointer<LForm> alive(&form);
+    QEventLoop loop;
+    form.modalResult = mrNone;
+    form.modalLoop = &loop;
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.modalResult == mrNone && form.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
+    form.modalLoop = nullptr;
+    form.hide();
+    form.setWindowModality(Qt::NonModal);
+    return form.modalResult == mrNone ? mrCancel : form.modalResult;
+}

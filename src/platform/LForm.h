@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+
+// Results of a modal form or message box.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// Base of every window of the editor: finds its controls by name and runs modally through the
+// modal seam (ShowModal in ModalSeam.h), which is the only way to show a form modally.
+class LForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit LForm(QWidget* parent = nullptr);
+    ~LForm() override;
+
+    // The control of this form whose objectName is name, letter case ignored; null when none.
+    QObject* FindComponent(const QString& name) const;
+    template <typename T>
+    T* FindComponentAs(const QString& name) const
+    {
+        return qobject_cast<T*>(FindComponent(name));
+    }
+
+    // A non-zero result ends the form's modal run; it is what ShowModal returns.
+    void SetModalResult(int result);
+    int GetModalResult() const { return modalResult; }
+    bool IsModal() const { return modalLoop != nullptr; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend int RunModalLoop(LForm& form);
+    bool IsDescendant(const QObject& object) const;
+
+    mutable QHash<QString, QPointer<QObject>> nameCache;
+    int modalResult = mrNone;
+    QEventLoop* modalLoop = nullptr;
+};
+
+// Shows the form modally and waits in a nested event loop until its modal result is set or it
+// is hidden (which counts as mrCancel). Only the modal seam calls it.
+int RunModalLoop(LForm& form);

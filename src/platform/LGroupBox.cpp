@@ -1,0 +1,39 @@
+#include "platform/LGroupBox.h"
+
+#include "platform/Colors.h"
+#include "platform/ControlLook.h"
+
+#include <QPainter>
+
+namespace {
+constexpr double BoxRadius = 4.0;
+constexpr int TitleInset = 8;
+} // namespace
+
+LGroupBox::LGroupBox(QWidget* parent) : QWidget(parent)
+{
+    setFont(ControlFont());
+}
+
+void LGroupBox::SetCaption(const QString& value)
+{
+    caption = value;
+    update();
+}
+
+void LGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Palette::PanelBorder, 1.0));
+    painter.setBrush(Palette::Panel);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), BoxRadius, BoxRadius);
+    if (caption.isEmpty())
+        return;
+    painter.setFont(GroupTitleFont());
+    painter.setPen(Palette::PanelTitle);
+    const int titleHeight = painter.fontMetrics().height() + 6;
+    painter.drawText(QRect(TitleInset, 2, width() - 2 * TitleInset, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.setPen(QPen(Palette::PanelBorder, 1.0));
+    painter.drawLine(QPointF(TitleInset, titleHeight + 2.5), QPointF(width() - TitleInset, titleHeight + 2.5));
+}

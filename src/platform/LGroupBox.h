@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+// A titled box that groups controls. Children are placed by their own geometry; the title takes
+// the top strip when there is one.
+class LGroupBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit LGroupBox(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption);
+    QString GetCaption() const { return caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption;
+};

@@ -1,0 +1,45 @@
+#include "platform/LLampButton.h"
+
+#include "platform/Colors.h"
+
+#include <QPainter>
+
+namespace {
+constexpr double LampInset = 9.0;
+constexpr double CaptionInset = LampInset + LampDiameter + 6.0;
+} // namespace
+
+LLampButton::LLampButton(QWidget* parent) : LButtonBase(parent), lampColor(FamilyColor(ButtonFamily::Standard)) {}
+
+void LLampButton::SetActive(bool value)
+{
+    active = value;
+    update();
+}
+
+void LLampButton::SetLampColor(const QColor& color)
+{
+    lampColor = color;
+    update();
+}
+
+void LLampButton::Click()
+{
+    if (toggle)
+        SetActive(!active);
+    if (OnClick)
+        OnClick(this);
+}
+
+void LLampButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const FaceState face = PointerFace();
+    PaintButtonFace(painter, rect(), face, isEnabled(), ButtonFamily::Standard, std::nullopt);
+    const double sink = face == FaceState::Down ? 1 : 0;
+    PaintLamp(painter, QPointF(LampInset + LampDiameter / 2, height() / 2.0 + sink), LampDiameter, active && isEnabled(), lampColor);
+    painter.setPen(isEnabled() ? ToQColor(GetFontColor()) : Palette::DisabledText);
+    painter.setFont(font());
+    painter.drawText(QRectF(CaptionInset, sink, width() - CaptionInset - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
+    PaintFocusRing(painter);
+}

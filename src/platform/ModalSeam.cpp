@@ -1,0 +1,83 @@
+#include "platform/ModalSeam.h"
+
+#include <QMessageBox>
+
+namespace {
+
+ModalAnswerer& CurrentAnswerer()
+{
+    static ModalAnswerer answerer;
+    return answerer;
+}
+
+QMessageBox::StandardButtons ToStandardButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+int ToModalResult(int standardButton)
+{
+    switch (standardButton) {
+    case QMessageBox::Ok:
+        return mrOk;
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    case QMessageBox::Retry:
+        return mrRetry;
+    default:
+        return mrCancel;
+    }
+}
+
+// A scripted form is really shown, so its show handlers run and the script can press its buttons.
+int AnswerForm(LForm& form, const ModalAnswerer& answerer)
+{
+    const QPointer<LForm> alive(&form);
+    form.SetModalResult(mrNone);
+    form.show();
+    int result = answerer(ModalRequest{&form, form.objectName(), {}, form.windowTitle(), MessageButtons::Ok});
+    if (!alive)
+        return result == mrNone ? mrCancel : result;
+    if (result == mrNone)
+        result = form.GetModalResult();
+    form.hide();
+    return result == mrNone ? mrCancel : result;
+}
+
+} // namespace
+
+int ShowModal(LForm& form)
+{
+    if (const ModalAnswerer answerer = CurrentAnswerer())
+        return AnswerForm(form, answerer);
+    return RunModalLoop(form);
+}
+
+int ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons)
+{
+    if (const ModalAnswerer answerer = CurrentAnswerer())
+        return answerer(ModalRequest{nullptr, {}, text, caption, buttons});
+    QMessageBox box(QMessageBox::NoIcon, caption, text, ToStandardButtons(buttons), parent);
+    return ToModalResult(box.exec());
+}
+
+ModalAnswerer SetModalAnswerer(ModalAnswerer answerer)
+{
+    ModalAnswerer previous = std::move(CurrentAnswerer());
+    CurrentAnswerer() = std::move(answerer);
+    return previous;
+}

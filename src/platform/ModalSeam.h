@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/LForm.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+// The one door through which every modal form and message box goes. In the running editor it
+// waits for the user; tests install an answerer (see ModalScript) that answers instead.
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+
+// What a modal request shows: a form, or a message box's text, caption and buttons.
+struct ModalRequest {
+    QPointer<LForm> form; // null for a message box
+    QString formName;     // the form's objectName, kept for reports after the form is gone
+    QString text;
+    QString caption;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Returns the request's result; for a form, mrNone means "whatever modal result the form holds".
+using ModalAnswerer = std::function<int(const ModalRequest& request)>;
+
+// Shows the form modally; returns its modal result (mrCancel when it was closed without one).
+int ShowModal(LForm& form);
+
+// A message box; returns the button chosen (mrOk, mrYes, ...).
+int ShowMessage(QWidget* parent, const QString& text, const QString& caption,
+                MessageButtons buttons = MessageButtons::Ok);
+
+// Replaces the waiting with the answerer; an empty answerer restores it. Returns the previous one.
+ModalAnswerer SetModalAnswerer(ModalAnswerer answerer);
