@@ -1,12 +1,13 @@
-// The serial link end to end: submit, worker, pty, the far end's answer, assembly and
-// delivery on the owner's thread. Reports frames per second and what the link adds to a
-// round trip beyond the pty's own. The far end is the scripted peer acknowledging each frame.
+// The whole stack of the serial link: submit, worker, pty, the simulated processor's answer,
+// assembly and delivery on the owner's thread. Reports frames per second and what the link
+// adds to a round trip beyond the pty's own.
 
 #include "platform/core/SerialPort.h"
 #include "protocol/CommandCode.h"
 #include "protocol/LCommProc.h"
 
-#include "support/ScriptedPeer.h"
+#include "simulator/Device.h"
+#include "simulator/PtyServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const BSTM Request = LCmd(1, CommandCode::CM_MCS_LEVELS).ToBytes(LCmd::ModeFrame);
+// Answered by a 9-byte acknowledgement.
+const BSTM Request = LCmd(1, CommandCode::CM_MCS_KEEP_ALIVE).ToBytes(LCmd::ModeFrame);
+constexpr std::size_t AnswerSize = 9;
+
+// The simulated processor on a pty pair, for the length of one benchmark.
+struct Processor {
+    zpt550sim::Device device;
+    zpt550sim::PtyServer server{device};
+    QString path = QString::fromStdString(server.Start());
+};
 
 class CountingListener : public LinkListener {
 public:
@@ -30,12 +40,12 @@ public:
 };
 
 // The pty alone: write a frame, wait for the whole answer.
-bool PtyRoundTrip(SerialPort& port, std::size_t answerSize)
+bool PtyRoundTrip(SerialPort& port)
 {
     if (port.Write(Request, -1) != SerialPort::WriteResult::Written)
         return false;
     BSTM answer;
-    while (answer.size() < answerSize) {
+    while (answer.size() < AnswerSize) {
         pollfd wait{port.Fd(), POLLIN, 0};
         if (poll(&wait, 1, 1000) != 1 || port.ReadAvailable(answer) != SerialPort::ReadResult::Open)
             return false;
@@ -45,13 +55,13 @@ bool PtyRoundTrip(SerialPort& port, std::size_t answerSize)
 
 double MeanPtyRoundTripSeconds(int count)
 {
-    ScriptedPeer peer;
+    Processor processor;
     SerialPort port;
-    if (!port.Open(peer.Path(), {}))
+    if (!port.Open(processor.path, {}))
         return 0;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < count; ++i) {
-        if (!PtyRoundTrip(port, ScriptedPeer::Ack().size()))
+        if (!PtyRoundTrip(port))
             return 0;
     }
     return std::chrono::duration<double>(Clock::now() - start).count() / count;
@@ -70,15 +80,15 @@ bool AwaitFrames(const CountingListener& listener, std::size_t count)
 
 void BM_PtyRoundTrip(benchmark::State& state)
 {
-    ScriptedPeer peer;
+    Processor processor;
     SerialPort port;
-    if (!port.Open(peer.Path(), {})) {
+    if (!port.Open(processor.path, {})) {
         state.SkipWithError("no pty");
         return;
     }
     for (auto _ : state) {
-        if (!PtyRoundTrip(port, ScriptedPeer::Ack().size())) {
-            state.SkipWithError("the peer did not answer");
+        if (!PtyRoundTrip(port)) {
+            state.SkipWithError("the processor did not answer");
             break;
         }
     }
@@ -89,10 +99,10 @@ BENCHMARK(BM_PtyRoundTrip)->UseRealTime();
 void BM_LinkRoundTrip(benchmark::State& state)
 {
     const double ptySeconds = MeanPtyRoundTripSeconds(500);
-    ScriptedPeer peer;
+    Processor processor;
     CountingListener listener;
     LCommProc link(listener, 1);
-    if (!link.Open(peer.Path(), LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
+    if (!link.Open(processor.path, LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
         state.SkipWithError("no pty");
         return;
     }
@@ -115,10 +125,10 @@ BENCHMARK(BM_LinkRoundTrip)->UseRealTime();
 void BM_LinkThroughput(benchmark::State& state)
 {
     const auto burst = static_cast<std::size_t>(state.range(0));
-    ScriptedPeer peer;
+    Processor processor;
     CountingListener listener;
     LCommProc link(listener, 1);
-    if (!link.Open(peer.Path(), LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
+    if (!link.Open(processor.path, LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
         state.SkipWithError("no pty");
         return;
     }

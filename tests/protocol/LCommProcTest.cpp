@@ -8,6 +8,7 @@
 #include "support/EventLoop.h"
 #include "support/HexBytes.h"
 #include "support/QtPrinting.h"
+#include "support/RecordingListener.h"
 #include "support/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +18,6 @@
 namespace {
 
 namespace Code = CommandCode;
-
-class RecordingListener : public LinkListener {
-public:
-    struct Frame {
-        BSTM bytes;
-        std::uint32_t roundTripMs;
-        LinkGeneration generation;
-    };
-    struct Event {
-        LinkEventCode code;
-        int value;
-        LinkGeneration generation;
-    };
-
-    void OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override
-    {
-        frames.push_back({frame, roundTripMs, generation});
-        if (onFrame)
-            onFrame(frame);
-    }
-    void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override
-    {
-        events.push_back({code, value, generation});
-    }
-
-    std::vector<Frame> frames;
-    std::vector<Event> events;
-    std::function<void(const BSTM&)> onFrame;
-};
 
 std::vector<BSTM> Silent(const BSTM&)
 {
