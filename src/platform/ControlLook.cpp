@@ -58,7 +58,7 @@ QFont GroupTitleFont()
     return font;
 }
 
-QFont PlotFont()
+QFont PlotLabelFont()
 {
     QFont font(InterfaceFamily);
     font.setPixelSize(11);

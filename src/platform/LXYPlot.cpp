@@ -115,7 +115,7 @@ void LXYPlot::paintEvent(QPaintEvent*)
 
 void LXYPlot::PaintGrid(QPainter& painter, const PlotMapping& mapping) const
 {
-    painter.setFont(PlotFont());
+    painter.setFont(PlotLabelFont());
     const QFontMetricsF metrics(painter.font());
     const QRectF& area = mapping.area;
     for (double x : AxisStops(xAxis)) {

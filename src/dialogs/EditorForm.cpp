@@ -1,0 +1,60 @@
+#include "dialogs/EditorForm.h"
+
+#include "platform/LBitmapButton.h"
+#include "platform/LLabel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSize, Border border)
+    : LForm(nullptr), host(host)
+{
+    setObjectName(formName);
+    setWindowFlag(Qt::Dialog);
+    if (border == Border::Fixed)
+        setFixedSize(clientSize);
+    else
+        resize(clientSize);
+}
+
+void EditorForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    LForm::showEvent(event);
+}
+
+LLabel* EditorForm::AddLabel(const QString& name, const QRect& geometry)
+{
+    auto* label = new LLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+LBitmapButton* EditorForm::AddButton(const QString& name, const QRect& geometry)
+{
+    auto* button = new LBitmapButton(this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void EditorForm::CloseWith(int result)
+{
+    SetModalResult(result);
+    hide();
+}
+
+TitledDialog::TitledDialog(EditorHost& host, const QString& formName, const char* title, Title kind)
+    : EditorForm(host, formName, {360, 120}), title(title), kind(kind), btnOK(AddButton("btnOK", {136, 72, 88, 28}))
+{
+    btnOK->OnClick = [this](QObject*) { CloseWith(mrOk); };
+}
+
+void TitledDialog::FormShow()
+{
+    setWindowTitle(kind == Title::FromTable ? Sid(title) : QString::fromUtf8(title));
+    btnOK->SetCaption(Sid("SID_EXIT_OK"));
+}

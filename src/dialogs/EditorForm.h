@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/EditorHost.h"
+#include "platform/LForm.h"
+
+class LBitmapButton;
+class LLabel;
+
+// Base of the editor's dialogs: a window of its own, captioned from the language table each
+// time it is shown, centred on the screen.
+class EditorForm : public LForm {
+    Q_OBJECT
+public:
+    enum class Border { Fixed, Sizeable };
+
+    EditorForm(EditorHost& host, const QString& formName, QSize clientSize, Border border = Border::Fixed);
+
+protected:
+    QString Sid(const char* key) const { return host.GetSidText(QString::fromLatin1(key)); }
+    void showEvent(QShowEvent* event) override;
+    // What the form captions when it is shown; runs before it appears.
+    virtual void FormShow() {}
+
+    LLabel* AddLabel(const QString& name, const QRect& geometry);
+    LBitmapButton* AddButton(const QString& name, const QRect& geometry);
+    // Closes the form with the result; a modal run ends with it.
+    void CloseWith(int result);
+
+    EditorHost& host;
+};
+
+// A dialog whose working controls arrive with its own feature: for now its title and an OK
+// button that closes it.
+class TitledDialog : public EditorForm {
+    Q_OBJECT
+public:
+    // The title is a language-table key, or a fixed text of a window that has no translations.
+    enum class Title { FromTable, Fixed };
+
+    TitledDialog(EditorHost& host, const QString& formName, const char* title, Title kind = Title::FromTable);
+
+protected:
+    void FormShow() override;
+
+private:
+    const char* title;
+    Title kind;
+    LBitmapButton* btnOK;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/ModelHost.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What the dialogs need of the main window. The dialogs sit below the main window in the
+// library order, so they reach it only through this interface, which the main window
+// implements (and tests fake).
+class EditorHost : public ModelHost {
+public:
+    // The text of a language-table key in the language in use.
+    virtual QString GetSidText(const QString& key) const = 0;
+
+    // Closing: the main window closes only once the exit is confirmed.
+    virtual void SetExitConfirmed(bool confirmed) = 0;
+    virtual void CloseMainWindow() = 0;
+
+    // Connecting, for the scan dialog and the unlock prompt.
+    virtual bool IsConnected() const = 0;
+    virtual QStringList SerialPortNames() const = 0;
+    virtual void SetComPortName(const QString& name) = 0;
+    virtual void OpenSerialLink() = 0;
+    virtual void GoOffline() = 0;
+    // The link button and the Connect menu item usable again (demo mode).
+    virtual void EnableLinkControls() = 0;
+    // Drops the link a moment later, once a last command has had its chance to leave.
+    virtual void StartDisconnect() = 0;
+    virtual void FinishProgress() = 0;
+    virtual void NetworkSetupClick() = 0;
+
+    // First octet in the most significant byte.
+    virtual std::uint32_t GetDeviceIp() const = 0;
+
+protected:
+    EditorHost() = default;
+    ~EditorHost() = default;
+    EditorHost(const EditorHost&) = default;
+    EditorHost& operator=(const EditorHost&) = default;
+};

@@ -1,0 +1,20 @@
+#include "dialogs/FAbout.h"
+
+#include "platform/LBitmapButton.h"
+#include "platform/LLabel.h"
+
+TfmAbout::TfmAbout(EditorHost& host) : EditorForm(host, "fmAbout", {400, 168})
+{
+    AddLabel("ProductName", {24, 24, 352, 20})
+        ->SetCaption(QStringLiteral("Product Name : KORVANE ZPT-550 DSP Processor Editor"));
+    AddLabel("Version", {24, 52, 352, 20})->SetCaption(QStringLiteral("Version : V1.0"));
+    AddLabel("Copyright", {24, 80, 352, 20})->SetCaption(QStringLiteral("2024"));
+    LBitmapButton* btnOK = AddButton("btnOK", {152, 120, 96, 28});
+    btnOK->SetCaption(QStringLiteral("OK"));
+    btnOK->OnClick = [this](QObject*) { CloseWith(mrOk); };
+}
+
+void TfmAbout::FormShow()
+{
+    setWindowTitle(Sid("SID_ABOUT"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/EditorForm.h"
+
+class TfmAbout : public EditorForm {
+    Q_OBJECT
+public:
+    explicit TfmAbout(EditorHost& host);
+
+protected:
+    void FormShow() override;
+};

@@ -1,0 +1,119 @@
+#include "dialogs/FLockPassWord.h"
+
+#include "platform/LBitmapButton.h"
+#include "platform/LEdit.h"
+#include "platform/LLabel.h"
+#include "platform/ModalSeam.h"
+#include "protocol/AnsiText.h"
+#include "protocol/CommandCode.h"
+
+#include <algorithm>
+
+namespace {
+
+// The kind byte of a panel-lock password submission.
+constexpr std::uint32_t PanelLockKind = 0;
+
+} // namespace
+
+TfmLockPassWord::TfmLockPassWord(EditorHost& host)
+    : EditorForm(host, "fmLockPassWord", {320, 136}),
+      lblLockPassword(AddLabel("lblLockPassword", {16, 24, 128, 24})),
+      edName(new LEdit(this)),
+      btnOK(AddButton("btnOK", {56, 88, 96, 28})),
+      bnCancel(AddButton("bnCancel", {168, 88, 96, 28}))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    edName->setObjectName("edName");
+    edName->setGeometry(152, 24, 120, 24);
+    edName->setEchoMode(QLineEdit::Password);
+    edName->SetMaxLength(4);
+    QObject::connect(edName, &QLineEdit::textEdited, edName, [this](const QString& text) {
+        const int cursor = edName->cursorPosition();
+        edName->setText(text.toUpper());
+        edName->setCursorPosition(cursor);
+    });
+    edName->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            RzBmpButton1Click();
+        }
+    };
+    btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
+    bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    tmCheck.SetOnTimer([this] { tmCheckTimer(); });
+    tmCmd.SetOnTimer([this] { tmCmdTimer(); });
+}
+
+void TfmLockPassWord::FormShow()
+{
+    setWindowTitle(Sid("SID_UNLOCK_TITLE"));
+    lblLockPassword->SetCaption(Sid("SID_UNLOCK_PASSWORD"));
+    btnOK->SetCaption(Sid("SID_EXIT_OK"));
+    bnCancel->SetCaption(Sid("SID_EXIT_CANCEL"));
+    ResetEntry();
+}
+
+void TfmLockPassWord::ResetEntry()
+{
+    edName->setText(QStringLiteral("****"));
+    edName->setFocus();
+    edName->selectAll();
+}
+
+PasswordBytes TfmLockPassWord::TypedPassword() const
+{
+    // A shorter entry is padded with zero bytes; the processor refuses it like any wrong one.
+    PasswordBytes password{};
+    const BSTM bytes = ToAnsiBuffer(edName->text());
+    std::copy_n(bytes.begin(), std::min(bytes.size(), password.size()), password.begin());
+    return password;
+}
+
+void TfmLockPassWord::RzBmpButton1Click()
+{
+    host.SendCommand(CM_MCS_PASS_SUBMIT(host.GetDeviceId(), PanelLockKind, TypedPassword()), true);
+    checkCount = 0;
+    unlockResult = Waiting;
+    tmCheck.SetEnabled(true);
+}
+
+void TfmLockPassWord::tmCheckTimer()
+{
+    ++checkCount;
+    tmCheck.SetEnabled(false);
+    switch (unlockResult) {
+    case Refused:
+        ShowMessage(this, QStringLiteral("Password Error!!"), windowTitle());
+        ResetEntry();
+        break;
+    case Accepted:
+        tmCmd.SetEnabled(true);
+        break;
+    case Waiting:
+        if (checkCount > MaxChecks) {
+            ShowMessage(this, QStringLiteral("Check Time Out!"), windowTitle());
+            bnCancelClick();
+        } else {
+            tmCheck.SetEnabled(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TfmLockPassWord::tmCmdTimer()
+{
+    tmCmd.SetEnabled(false);
+    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_PRESET_FLAGS), false);
+    CloseWith(mrOk);
+}
+
+void TfmLockPassWord::bnCancelClick()
+{
+    tmCheck.SetEnabled(false);
+    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_DISCONNECT), true);
+    host.StartDisconnect();
+    CloseWith(mrCancel);
+}

@@ -1,0 +1,8 @@
+#include "dialogs/FRecallPreset.h"
+
+#include "protocol/PresetListText.h"
+
+TfmRecallPreset::TfmRecallPreset(EditorHost& host)
+    : PresetListDialog(host, "fmRecallPreset", "SID_RECALL_PRESET", RecallPresetListText())
+{
+}

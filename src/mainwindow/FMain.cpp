@@ -1,0 +1,183 @@
+// The main window's life: creation, closing, the other windows and the accessors they use.
+
+#include "mainwindow/TfmMain.h"
+
+#include "mainwindow/MainWindowLayout.h"
+
+#include "controls/LMyFFTDrawPhase.h"
+#include "dialogs/FExit.h"
+#include "dialogs/FNetworkSetup.h"
+#include "dialogs/FProcess.h"
+#include "dialogs/FRecallPreset.h"
+#include "dialogs/FStorePreset.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LGroupBox.h"
+#include "platform/LXYPlot.h"
+#include "platform/core/SerialPortList.h"
+#include "protocol/EditorConstants.h"
+#include "protocol/LCommProc.h"
+#include "protocol/LUnitControl.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+#include <vector>
+
+namespace {
+
+// The transfer-curve plots start with a placeholder curve and marker, (input, output) in dB;
+// the first refresh that has a channel to show draws them properly.
+struct SeedPoints {
+    std::vector<QPointF> curve;
+    QPointF marker;
+};
+constexpr double TransferAxisMin = -100;
+constexpr double TransferAxisMax = 20;
+
+void Seed(LXYPlot& plot, const SeedPoints& points)
+{
+    plot.SetXAxis({TransferAxisMin, TransferAxisMax, 10});
+    plot.SetYAxis({TransferAxisMin, TransferAxisMax, 10});
+    const int curve = plot.AddChannel({QColor(Qt::yellow), 1.5, Qt::SolidLine, false, 5.0});
+    const int marker = plot.AddChannel({QColor(Qt::red), 1.0, Qt::NoPen, true, 6.0});
+    for (const QPointF& point : points.curve)
+        plot.Channel(curve)->AddXY(point.x(), point.y());
+    plot.Channel(marker)->AddXY(points.marker.x(), points.marker.y());
+}
+
+} // namespace
+
+TfmMain::TfmMain(const LinkEnvironment& linkEnvironment) : environment(linkEnvironment)
+{
+    setObjectName("fmMain");
+    BuildFrame();
+    FormCreate();
+}
+
+TfmMain::~TfmMain()
+{
+    // The links write to the traffic window and call back into this window: they go first.
+    CloseLinks();
+}
+
+void TfmMain::FormCreate()
+{
+    SetProgramTitle({});
+    SetDeviceId(1);
+    currentPage = GainPage;
+    compChannel = 8;
+    gateChannel = 0;
+    FindComponentAs<QWidget>("rzgFftInA")->show();
+    FindComponentAs<QWidget>("rzgParamGain")->show();
+    resize(MainWindowLayout::DesignSize);
+    CreatePlots();
+    // The editor starts in English, with the check mark on its item.
+    language = QStringLiteral("English");
+    FindComponentAs<QAction>("ChineseSimplified")->setChecked(false);
+    FindComponentAs<QAction>("ChineseTraditional")->setChecked(false);
+    FindComponentAs<QAction>("English")->setChecked(true);
+    ApplyLanguage();
+    unitControl = std::make_unique<LUnitControl>(*this, *this);
+    initialising = true;
+    ResetEqSelection();
+    RefreshFromUnit();
+    initialising = false;
+    FindComponentAs<QWidget>("rzgFftGain")->raise();
+    FindComponentAs<QWidget>("rzgParamGain")->raise();
+    tmStartConnect.SetEnabled(true);
+    RefreshOverviewCurves();
+    PlotOf(16).ShowCurve(0, EditorConstants::CurveColors[0]);
+    PlotOf(17).ShowCurve(8, EditorConstants::CurveColors[8]);
+    SeedTransferPlots();
+    deviceIp = environment.deviceIp;
+    FindComponentAs<QAction>("NetworkSetup")->setVisible(true);
+}
+
+void TfmMain::CreatePlots()
+{
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        plots[i] = std::make_unique<Plot>(plotControls[i]);
+        plots[i]->SetPhaseMode(false);
+    }
+}
+
+void TfmMain::SeedTransferPlots()
+{
+    Seed(*FindComponentAs<LXYPlot>("ipComp"), {{{20, 20}, {-10, -10}, {-100, -100}}, {19.8, 20.4}});
+    Seed(*FindComponentAs<LXYPlot>("ipGate"), {{{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4}});
+}
+
+void TfmMain::CreateDialogs()
+{
+    dialogs.Create(*this);
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    if (dialogs.fmExit)
+        dialogs.fmExit->show();
+    if (!exitConfirmed) {
+        event->ignore();
+        return;
+    }
+    CloseLinks();
+    for (LForm* form : dialogs.All())
+        form->hide();
+    event->accept();
+}
+
+void TfmMain::CloseLinks()
+{
+    if (serialLink) {
+        serialLink->Close();
+        serialLink.reset();
+    }
+}
+
+void TfmMain::CloseMainWindow()
+{
+    close();
+}
+
+QStringList TfmMain::SerialPortNames() const
+{
+    if (!environment.serialPorts)
+        return SystemSerialPorts();
+    QStringList ports = *environment.serialPorts;
+    SortSerialPorts(ports);
+    return ports;
+}
+
+void TfmMain::EnableLinkControls()
+{
+    rzbMenuLink->setEnabled(true);
+    SetConnectEnabled(true);
+}
+
+void TfmMain::StartDisconnect()
+{
+    tmDisconnect.SetEnabled(true);
+}
+
+void TfmMain::FinishProgress()
+{
+    if (dialogs.fmProcess)
+        dialogs.fmProcess->Finish();
+}
+
+void TfmMain::NetworkSetupClick()
+{
+    ShowDialogModal(dialogs.fmNetworkSetup.get());
+}
+
+void TfmMain::SetRecallPresetName(int row, const PresetNameBytes& name)
+{
+    if (dialogs.fmRecallPreset)
+        dialogs.fmRecallPreset->SetPresetName(row, name);
+}
+
+void TfmMain::SetStorePresetName(int row, const PresetNameBytes& name)
+{
+    if (dialogs.fmStorePreset)
+        dialogs.fmStorePreset->SetPresetName(row, name);
+}

@@ -1,0 +1,144 @@
+// The frame of the main window: the page buttons, the page boxes with their response plots,
+// and the preset box. The pages' own controls come with the channel editors.
+
+#include "mainwindow/TfmMain.h"
+
+#include "controls/LMyFFTDrawPhase.h"
+#include "mainwindow/MainWindowLayout.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LGroupBox.h"
+#include "platform/LLabel.h"
+#include "platform/LXYPlot.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace Layout = MainWindowLayout;
+
+namespace {
+
+struct PageButton {
+    const char* name;
+    const char* caption;
+};
+
+// In page order: the page number is the button's Tag.
+constexpr PageButton PageButtons[] = {
+    {"rzbMenuInA", "In1"},   {"rzbMenuInB", "In2"},     {"rzbMenuInC", "In3"},   {"rzbMenuInD", "In4"},
+    {"rzbMenuInE", "In5"},   {"rzbMenuInF", "In6"},     {"rzbMenuInG", "In7"},   {"rzbMenuInH", "In8"},
+    {"rzbMenuOut1", "Out1"}, {"rzbMenuOut2", "Out2"},   {"rzbMenuOut3", "Out3"}, {"rzbMenuOut4", "Out4"},
+    {"rzbMenuOut5", "Out5"}, {"rzbMenuOut6", "Out6"},   {"rzbMenuOut7", "Out7"}, {"rzbMenuOut8", "Out8"},
+    {"rzbMenuComp", "Comp"}, {"rzbMenuDelay", "Delay"}, {"rzbMenuEff", "Aux"},   {"rzbMenuMatrix", "Matrix"},
+    {"rzbMenuGate", "Gate"}, {"rzbMenuGain", "Gain"},
+};
+
+// The response box and parameter box of every page but the channel pages, which share one
+// parameter box per side.
+constexpr const char* PageSuffixes[] = {"Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"};
+constexpr const char* InputLetters = "ABCDEFGH";
+
+template <typename Widget>
+Widget* Add(QWidget& parent, const QString& name, const QRect& geometry)
+{
+    auto* widget = new Widget(&parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+LGroupBox* AddBox(QWidget& parent, const QString& name, const QRect& geometry)
+{
+    LGroupBox* box = Add<LGroupBox>(parent, name, geometry);
+    box->hide();
+    return box;
+}
+
+// The grid's frequency range 12.7 Hz to 24.5 kHz over +-18 dB, set once.
+void SetUpResponsePlot(LMyFFTDrawPhase& plot, int channel)
+{
+    SetTag(&plot, channel);
+    plot.SetXAutoScale(false);
+    plot.SetYAutoScale(false);
+    plot.SetXMin(966);
+    plot.SetXMax(3840);
+    plot.SetYMin(-18);
+    plot.SetYMax(18);
+    plot.SetSampleRate(TSampleRate::n96000);
+    plot.SetAxisLabelFont({PlotTextFont(), clSilver});
+}
+
+} // namespace
+
+void TfmMain::BuildFrame()
+{
+    BuildMainMenu();
+    auto* client = new QWidget(this);
+    client->setMinimumSize(Layout::DesignSize.width(), Layout::Preset.bottom() + 8);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu);
+    layout->addWidget(client);
+
+    auto* rzgFunction = Add<LGroupBox>(*client, "rzgFunction", Layout::Function);
+    for (int page = 0; page < static_cast<int>(std::size(PageButtons)); ++page) {
+        const QRect place(Layout::PageButtonLeft + page * Layout::PageButtonStep, Layout::PageButtonTop,
+                          Layout::PageButtonWidth, Layout::PageButtonHeight);
+        auto* button = Add<LBitmapButton>(*rzgFunction, PageButtons[page].name, place);
+        button->SetFamily(ButtonFamily::Page);
+        button->SetCaption(PageButtons[page].caption);
+        button->SetFontColor(page == GainPage ? clLime : clWhite);
+        SetTag(button, page);
+    }
+    rzbMenuLink = Add<LBitmapButton>(*rzgFunction, "rzbMenuLink", Layout::LinkButton);
+    rzbMenuLink->SetGroupIndex(1);
+    rzbMenuLink->SetAllowAllUp(true);
+    rzbMenuLink->OnClick = [this](QObject*) { rzbMenuLinkClick(); };
+
+    BuildPages(*Add<LGroupBox>(*client, "rzgMain", Layout::Main));
+    BuildPresetBox(*client);
+}
+
+void TfmMain::BuildPages(QWidget& container)
+{
+    for (int input = 0; input < 8; ++input) {
+        const QString suffix = QStringLiteral("In") + QLatin1Char(InputLetters[input]);
+        LGroupBox* box = AddBox(container, "rzgFft" + suffix, Layout::ResponseBox);
+        plotControls[static_cast<std::size_t>(input)] = Add<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
+    }
+    for (int output = 0; output < 8; ++output) {
+        const QString suffix = QStringLiteral("Out%1").arg(output + 1);
+        LGroupBox* box = AddBox(container, "rzgFft" + suffix, Layout::ResponseBox);
+        plotControls[static_cast<std::size_t>(8 + output)] =
+            Add<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
+    }
+    for (const char* suffix : PageSuffixes)
+        AddBox(container, QStringLiteral("rzgFft") + QLatin1String(suffix), Layout::ResponseBox);
+    for (const char* suffix : {"InA", "Out1", "Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"})
+        AddBox(container, QStringLiteral("rzgParam") + QLatin1String(suffix), Layout::ParameterBox);
+
+    auto& gainBox = *FindComponentAs<QWidget>("rzgFftGain");
+    gainBox.show();
+    plotControls[16] = Add<LMyFFTDrawPhase>(gainBox, "fftDrawGainIn", Layout::GainInPlot);
+    plotControls[17] = Add<LMyFFTDrawPhase>(gainBox, "fftDrawGainOut", Layout::GainOutPlot);
+    plotControls[18] = Add<LMyFFTDrawPhase>(*FindComponentAs<QWidget>("rzgFftEff"), "fftDrawEff", Layout::ChannelPlot);
+    for (std::size_t i = 0; i < plotControls.size(); ++i)
+        SetUpResponsePlot(*plotControls[i], static_cast<int>(i));
+
+    Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
+    Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);
+}
+
+void TfmMain::BuildPresetBox(QWidget& client)
+{
+    auto& rzgPreset = *Add<LGroupBox>(client, "rzgPreset", Layout::Preset);
+    rzgPreset.raise();
+    Add<LLabel>(rzgPreset, "lPstNum", Layout::PresetNumberCaption);
+    Add<LLabel>(rzgPreset, "lbPstNum", Layout::PresetNumber)->SetFontColor(clLime);
+    Add<LLabel>(rzgPreset, "lPstName", Layout::PresetNameCaption);
+    Add<LLabel>(rzgPreset, "lbPstName", Layout::PresetName)->SetFontColor(clLime);
+    Add<LBitmapButton>(rzgPreset, "bStore", Layout::StoreButton);
+    Add<LBitmapButton>(rzgPreset, "bRecall", Layout::RecallButton);
+    Add<LLabel>(rzgPreset, "lbShowIdNumber", Layout::DeviceIdLabel);
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "controls/Plot.h"
+#include "dialogs/EditorDialogs.h"
+#include "dialogs/EditorHost.h"
+#include "mainwindow/AckState.h"
+#include "platform/LForm.h"
+#include "platform/core/Timer.h"
+#include "protocol/LinkEnvironment.h"
+#include "protocol/LinkListener.h"
+#include "protocol/PresetNameLists.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+class LBitmapButton;
+class LCommProc;
+class LMyFFTDrawPhase;
+class LUnitControl;
+class QAction;
+class QMenu;
+class QMenuBar;
+struct CaptionStep;
+
+// The main window: the hub of the editor. It owns the parameter model, the response curves
+// and the open link, carries the connection state, and is what every dialog reaches through
+// EditorHost. Its methods are spread over one file per concern (FMain*.cpp).
+class TfmMain : public LForm, public EditorHost, public PresetNameLists, public LinkListener {
+    Q_OBJECT
+public:
+    static constexpr int GainPage = 21;
+    static constexpr int PlotCount = 19;
+    // TfmMain::operation while a preset file's parameters are being sent.
+    static constexpr int TransferPresetFile = 1;
+
+    // Runs the window's creation (FormCreate); the other windows come with CreateDialogs.
+    explicit TfmMain(const LinkEnvironment& environment);
+    ~TfmMain() override;
+
+    // Creates every other window in its fixed order.
+    void CreateDialogs();
+    EditorDialogs& Dialogs() { return dialogs; }
+
+    // Accessors other units use.
+    bool HasDeviceIp() const { return deviceIp != 0; }
+    void SetComPortName(const QString& name) override { comPortName = name; }
+    std::uint8_t GetDeviceId() const override { return static_cast<std::uint8_t>(deviceId); }
+    void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
+    bool IsRefreshing() const override { return refreshing; }
+    void SetRefreshing(bool flag) { refreshing = flag; }
+    std::uint32_t GetDeviceIp() const override { return deviceIp; }
+    bool IsConnected() const override { return connected; }
+    bool IsOnline() const { return online; }
+    bool IsProbing() const { return probing; }
+    int GetCurrentPage() const { return currentPage; }
+    int GetCurrentPreset() const { return currentPreset; }
+    const QString& GetLanguage() const { return language; }
+    LUnitControl& UnitControl() { return *unitControl; }
+    // The plot of a channel 0 to 15, 16 and 17 the gain overviews, 18 the effect bus.
+    Plot& PlotOf(int index) { return *plots.at(static_cast<std::size_t>(index)); }
+
+    // Language (FMainLanguage.cpp).
+    QString GetSidText(const QString& key) const override;
+    void ApplyLanguage();
+    // The Language menu; the item's Tag names the language.
+    void ChineseSimplifiedClick(QObject* sender);
+    void EnglishClick(QObject* sender);
+
+    // Sending and the open link (FMainLinks.cpp).
+    void SendCommand(const LCmd& command, bool force) override;
+    void SetLinkTimeout(int ms);
+    void SetLinkResendCount(int count);
+    void SetKeepAliveSuppressed(bool suppressed);
+    // The reply time-out of the open link; 0 without one.
+    int GetLinkTimeout() const;
+    bool HasLink() const;
+    // Ignored outside 1 to 250 and when unchanged.
+    void SetDeviceId(int id);
+    void OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override;
+    void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override;
+    void HandleLinkLost(LinkEventCode code);
+
+    // Replies and the acknowledgement states (FMainReplies.cpp).
+    void HandleDeviceReply(const BSTM& frame);
+    AckState GetAckState() const { return ackState; }
+    // An operation that waits for the processor's acknowledgement; refused (false) offline,
+    // so no state is left behind for the next processor.
+    bool SetAckState(AckState state);
+
+    // The connect exchange (FMainConnect.cpp).
+    void OpenSerialLink() override;
+    void GoOffline() override;
+    void rzbMenuLinkClick();
+
+    // Levels (FMainLevels.cpp).
+    void ShowLevels(std::span<const std::uint8_t> payload);
+    void ShowGateLevels(std::span<const std::uint8_t> payload);
+    void ShowAecReadValue(std::span<const std::uint8_t> payload);
+    void ClearLevelMeters();
+
+    // The whole window from the model (FMainRefresh.cpp).
+    void RefreshFromUnit();
+    void ResetEqSelection();
+    void RefreshOverviewCurves();
+    void MarkCurveDirty(int channel) override;
+    std::uint32_t CurveDirtyMask(int plot) const { return curveDirty.at(static_cast<std::size_t>(plot)); }
+
+    // The rest of what the dialogs call.
+    void CloseMainWindow() override;
+    QStringList SerialPortNames() const override;
+    void EnableLinkControls() override;
+    void StartDisconnect() override;
+    void FinishProgress() override;
+    void NetworkSetupClick() override;
+
+    // The preset lists of the store and recall dialogs.
+    void SetRecallPresetName(int row, const PresetNameBytes& name) override;
+    void SetStorePresetName(int row, const PresetNameBytes& name) override;
+
+protected:
+    // FormClose: the window closes only once the exit window has confirmed it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // FMain.cpp
+    void FormCreate();
+    void CreatePlots();
+    void SeedTransferPlots();
+    void CloseLinks();
+
+    // FMainFrame.cpp and FMainMenu.cpp
+    void BuildFrame();
+    void BuildPages(QWidget& container);
+    void BuildPresetBox(QWidget& client);
+    void BuildMainMenu();
+    QMenu* AddSubMenu(const QString& name);
+    void ExitClick();
+    void AboutClick();
+    void FactoryDefaultClick();
+    void MemorizeClick(QObject* sender);
+    void Rs232CodeClick();
+    void ShowDialogModal(LForm* dialog);
+    void SetConnectCaption(const char* key);
+    void SetConnectEnabled(bool enabled);
+    void SetLinkButtonCaption(const char* key);
+
+    // FMainLanguage.cpp
+    void ChooseLanguage(QObject* sender);
+    bool ApplyCaptionStep(const CaptionStep& step);
+
+    // FMainReplies.cpp
+    bool IsFromForeignDevice(const LCmd& reply) const;
+    void Dispatch(const LCmd& reply);
+    void OnAck();
+    void OnEndParams();
+    void OnPasswordVerdict(std::span<const std::uint8_t> payload);
+    void DownloadNextPreset(int slot);
+    void TraceLine(const QString& line);
+
+    // FMainConnect.cpp
+    void ResetTransferState();
+    void OnProbeReply();
+    void OnIdentityReply(std::span<const std::uint8_t> payload);
+    void RefuseIdentity(const char* errorKey);
+    void AcceptIdentity();
+    void OnLockStatusReply(std::span<const std::uint8_t> payload);
+    void OnPresetFlagsReply(std::span<const std::uint8_t> payload);
+    void OnCurrentPresetReply(std::uint8_t preset);
+    void OnPresetNameReply(std::span<const std::uint8_t> payload);
+    void OnGroupTableReply(std::span<const std::uint8_t> payload);
+    void OnImageChunkReply(std::uint8_t deviceIdOfReply, std::span<const std::uint8_t> payload);
+    void EndReadOut();
+    void SetProgramTitle(const QString& connectedPort);
+    void RestoreProgramFolder();
+    void tmStartConnectTimer();
+    void tmDisconnectTimer();
+    void tmComScanTimer();
+    void tmLockPromptTimer();
+    void tmProcessShowTimer();
+
+    // FMainLevels.cpp
+    void tmInLevelDetTimer();
+
+    LinkEnvironment environment;
+    EditorDialogs dialogs;
+
+    std::unique_ptr<LUnitControl> unitControl;
+    std::unique_ptr<LCommProc> serialLink;
+    QString comPortName;
+    QString language;
+    bool initialising = false;
+    bool exitConfirmed = false;
+    int deviceId = 0;
+    bool online = false;
+    bool probing = false;
+    bool connected = false;
+    std::array<std::unique_ptr<Plot>, PlotCount> plots;
+    int currentPage = 0;
+    int currentPreset = 0;
+    bool refreshing = false;
+    int operation = 0;
+    AckState ackState = AckState::AckIdle;
+    int uploadPreset = 0;
+    int downloadPreset = 0;
+    std::array<std::uint8_t, 19> systemBlock{};
+    int compChannel = 0;
+    int gateChannel = 0;
+    std::array<std::uint32_t, 18> curveDirty{};
+    std::uint32_t deviceIp = 0;
+
+    // Controls the frame code uses by name as well; kept typed for the common paths.
+    QMenuBar* MainMenu = nullptr;
+    LBitmapButton* rzbMenuLink = nullptr;
+    std::array<LMyFFTDrawPhase*, PlotCount> plotControls{};
+
+    Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
+    Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};
+    Timer tmComScan{1, [this] { tmComScanTimer(); }};
+    Timer tmLockPrompt{100, [this] { tmLockPromptTimer(); }};
+    Timer tmProcessShow{100, [this] { tmProcessShowTimer(); }};
+    Timer tmInLevelDet{300, [this] { tmInLevelDetTimer(); }};
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// An exception that escapes an event handler must not end the program: it is shown in a
+// message box (through the modal seam) once the handler has unwound, and the program goes on.
+void ShowEscapedException(const QString& message);
+
+// Runs the call; what escapes it goes to ShowEscapedException. Exceptions that are no
+// std::exception show an empty message.
+void RunGuarded(const std::function<void()>& call);

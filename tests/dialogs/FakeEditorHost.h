@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialogs/EditorHost.h"
+#include "mainwindow/LanguageTable.h"
+#include "support/RecordingHost.h"
+
+// A main window stand-in for the dialogs: English texts, and a record of what they asked for.
+class FakeEditorHost : public EditorHost {
+public:
+    QString GetSidText(const QString& key) const override { return table->Text(key); }
+    std::uint8_t GetDeviceId() const override { return deviceId; }
+    bool IsRefreshing() const override { return false; }
+    void SendCommand(const LCmd& command, bool force) override { sent.push_back({command, force}); }
+    void MarkCurveDirty(int) override {}
+    void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
+    void CloseMainWindow() override { ++closeRequests; }
+    bool IsConnected() const override { return false; }
+    QStringList SerialPortNames() const override { return ports; }
+    void SetComPortName(const QString& name) override { comPortName = name; }
+    void OpenSerialLink() override { opened.append(comPortName); }
+    void GoOffline() override { ++offlineRequests; }
+    void EnableLinkControls() override { linkControlsEnabled = true; }
+    void StartDisconnect() override { ++disconnectRequests; }
+    void FinishProgress() override { ++progressFinished; }
+    void NetworkSetupClick() override {}
+    std::uint32_t GetDeviceIp() const override { return 0; }
+
+    std::vector<std::uint8_t> SentCodes() const
+    {
+        std::vector<std::uint8_t> codes;
+        for (const RecordingHost::Sent& s : sent)
+            codes.push_back(s.command.GetCode());
+        return codes;
+    }
+
+    const LanguageTable* table = &LanguageTable::English();
+    std::uint8_t deviceId = 1;
+    std::vector<RecordingHost::Sent> sent;
+    std::optional<bool> exitConfirmed;
+    int closeRequests = 0;
+    QStringList ports;
+    QString comPortName;
+    QStringList opened;
+    int offlineRequests = 0;
+    bool linkControlsEnabled = false;
+    int disconnectRequests = 0;
+    int progressFinished = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/FNetWorkScan.h"
+#include "mainwindow/TfmMain.h"
+#include "platform/LBitmapButton.h"
+#include "platform/ModalScript.h"
+
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The editor as the program starts it, with no processor to find: no serial port and no
+// address, and every modal window answered by the script instead of waiting.
+class EditorFixture : public ::testing::Test {
+protected:
+    static LinkEnvironment NoDevices()
+    {
+        LinkEnvironment environment;
+        environment.serialPorts = QStringList{};
+        return environment;
+    }
+
+    void SetUp() override
+    {
+        main = std::make_unique<TfmMain>(NoDevices());
+        main->CreateDialogs();
+        main->show();
+    }
+
+    // Lets the scan that start-up begins find nothing, and answers it with Demo: the editor is
+    // then offline and idle, as a person would leave it.
+    void StartInDemoMode()
+    {
+        modals.Answer([](const ModalRequest& request) {
+            EXPECT_EQ(request.formName, "fmNetwork");
+            EXPECT_EQ(request.form->FindComponentAs<LBitmapButton>("btnExit")->GetCaption(), "Demo");
+            request.form->FindComponentAs<LBitmapButton>("btnExit")->Click();
+            return int(mrNone);
+        });
+        ASSERT_TRUE(WaitFor([&] { return modals.Pending() == 0; }));
+    }
+
+    // Answers the next modal window once it has closed by itself, as the user would see it.
+    void AnswerWhenItCloses()
+    {
+        modals.Answer([](const ModalRequest& request) {
+            WaitFor([&] { return !request.form || !request.form->isVisible(); });
+            return int(mrNone);
+        });
+    }
+
+    ModalScript modals;
+    std::unique_ptr<TfmMain> main;
+};
