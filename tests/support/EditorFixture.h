@@ -42,10 +42,13 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return modals.Pending() == 0; }));
     }
 
-    // Answers the next modal window once it has closed by itself, as the user would see it.
-    void AnswerWhenItCloses()
+    // The progress window of a read-out closes by itself; the next modal window is answered
+    // once it has. Any other window that comes first is cancelled.
+    void AnswerTheProgressWindow()
     {
         modals.Answer([](const ModalRequest& request) {
+            if (request.formName != "fmProcess")
+                return int(mrCancel);
             WaitFor([&] { return !request.form || !request.form->isVisible(); });
             return int(mrNone);
         });
