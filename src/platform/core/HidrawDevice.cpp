@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <system_error>
 #include <unistd.h>
@@ -11,6 +10,11 @@ namespace {
 
 // The kernel's largest HID report.
 constexpr std::size_t MaxReportBytes = 4096;
+
+QString SystemMessage(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
 
 } // namespace
 
@@ -65,9 +69,10 @@ bool HidrawDevice::ReadOneReport()
 {
     std::array<pollfd, 2> waits = {{{stop.Fd(), POLLIN, 0}, {fd, POLLIN, 0}}};
     if (poll(waits.data(), waits.size(), -1) < 0) {
-        if (errno == EINTR)
+        const int error = errno;
+        if (error == EINTR)
             return true;
-        PostError({QString::fromLocal8Bit(std::strerror(errno)), false});
+        PostError({SystemMessage(error), false});
         return false;
     }
     if (waits[0].revents != 0)
@@ -80,10 +85,12 @@ bool HidrawDevice::ReadOneReport()
     std::vector<std::uint8_t> buffer(MaxReportBytes);
     const ssize_t count = read(fd, buffer.data(), buffer.size());
     if (count < 0) {
-        if (errno == EINTR || errno == EAGAIN)
+        const int error = errno;
+        if (error == EINTR || error == EAGAIN)
             return true;
-        const bool gone = errno == ENODEV || errno == EIO || access(path.toLocal8Bit().constData(), F_OK) != 0;
-        PostError({QString::fromLocal8Bit(std::strerror(errno)), gone});
+        // hidraw fails reads with EIO once the device is gone.
+        const bool gone = error == ENODEV || error == EIO || access(path.toLocal8Bit().constData(), F_OK) != 0;
+        PostError({SystemMessage(error), gone});
         return false;
     }
     buffer.resize(static_cast<std::size_t>(count));
@@ -93,7 +100,12 @@ bool HidrawDevice::ReadOneReport()
         buffer.erase(buffer.begin());
     }
     QMetaObject::invokeMethod(
-        &context, [this, reportId, data = std::move(buffer)] { handlers.report(reportId, data); },
+        &context,
+        [this, reportId, data = std::move(buffer)] {
+            // The handler may free this device; it runs from a copy.
+            const auto report = handlers.report;
+            report(reportId, data);
+        },
         Qt::QueuedConnection);
     return true;
 }
@@ -101,5 +113,10 @@ bool HidrawDevice::ReadOneReport()
 void HidrawDevice::PostError(HidReadError error)
 {
     QMetaObject::invokeMethod(
-        &context, [this, error = std::move(error)] { handlers.readError(error); }, Qt::QueuedConnection);
+        &context,
+        [this, error = std::move(error)] {
+            const auto readError = handlers.readError;
+            readError(error);
+        },
+        Qt::QueuedConnection);
 }
