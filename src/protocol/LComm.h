@@ -43,7 +43,8 @@ public:
     virtual void SetTimeout(int ms);
     int GetTimeout() const;
     void SetRetries(int count);
-    // The next `count` reply time-outs each resend once more without counting toward the limit.
+    // The next `count` time-outs of an unanswered frame each resend once more without counting
+    // toward the limit.
     void SetExtraResends(int count);
 
     // Open, and the worker still runs (it ends by itself on a port failure).

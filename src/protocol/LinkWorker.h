@@ -49,10 +49,10 @@ public:
     int GetTimeout() const;
     void SetResendLimit(int count);
     void SetExtraResends(int count);
-    // Byte `index` of the frame last written, or 0.
-    int SentByte(std::size_t index) const;
 
 private:
+    // Byte `index` of the frame last written, or 0.
+    int SentByte(std::size_t index) const;
     void Run();
     // Hands over every frame completed by the waiting bytes; false when the worker must end.
     bool ReadAndDeliver(BSTM& input, bool hungUp);
