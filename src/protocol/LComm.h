@@ -25,7 +25,8 @@ public:
     // and when the port is missing, in use or not a serial port (see OpenError).
     virtual bool Open(const QString& devicePath, int baudRate, int byteSize, int parity, int stopBits);
     void Close() override;
-    // The next `count` reply time-outs each resend once more without counting toward the limit.
+    // The next `count` time-outs of an unanswered frame each resend once more without counting
+    // toward the limit.
     void SetExtraResends(int count);
 
     const QString& OpenError() const { return openError; }

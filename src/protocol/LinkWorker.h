@@ -53,10 +53,10 @@ public:
     // Quiet time-outs after the last resend before no reply is reported; a frame whose
     // command code is promptCode is reported without them.
     void SetQuietTimeouts(int count, std::uint8_t promptCode);
-    // Byte `index` of the frame last written, or 0.
-    int SentByte(std::size_t index) const;
 
 private:
+    // Byte `index` of the frame last written, or 0.
+    int SentByte(std::size_t index) const;
     void Run();
     // Hands over every frame completed by the waiting bytes; false when the worker must end.
     bool ReadAndDeliver(BSTM& input, bool hungUp);
