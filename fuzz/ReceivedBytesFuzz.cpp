@@ -1,9 +1,11 @@
 // Arbitrary bytes from a device: through the frame assembler, the frame parser and the
-// traffic log, as every received byte goes. Any crash, sanitizer report or broken
-// assembler promise is a finding.
+// traffic log, as every received byte goes; and the same bytes as a USB input report and as
+// a HID report descriptor. Any crash, sanitizer report or broken promise is a finding.
 
+#include "platform/core/HidReportDescriptor.h"
 #include "protocol/CoalescingTarget.h"
 #include "protocol/FrameAssembler.h"
+#include "protocol/HidReports.h"
 #include "protocol/LCmd.h"
 #include "protocol/TrafficLine.h"
 
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr std::size_t LongestFrame = 255 + 8;
+// The longest HID report and its report ID byte.
+constexpr int LongestReport = 4096 + 1;
 
 void Require(bool promise)
 {
@@ -38,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The parser also sees whole inputs, as the USB and network links hand them over.
     const LCmd whole(bytes, LCmd::ModeFrame);
     Require(whole.GetPayload().size() <= bytes.size());
+
+    if (const std::optional<BSTM> frame = FrameOfInputReport(bytes))
+        Require(frame->size() == (*frame)[4] + 8u && frame->size() <= bytes.size());
+    Require(LoggedReportBytes(bytes).size() <= bytes.size());
+    const HidReportLayout layout = ReadReportLayout(bytes);
+    Require(layout.outputReportLength >= 0 && layout.outputReportLength <= LongestReport);
 
     FrameAssembler assembler;
     BSTM previous;

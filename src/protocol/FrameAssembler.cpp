@@ -14,14 +14,20 @@ constexpr std::size_t FrameBytesBesideLength = 8;
 std::optional<BSTM> FrameAssembler::Push(std::uint8_t byte)
 {
     if (buffer.empty() && byte != Dle)
-        return std::nullopt;
+        return Discard();
     // A second 0x10 is dropped here too: "10 10 02" starts the frame with the first 0x10.
     if (buffer.size() == 1 && byte != Stx)
-        return std::nullopt;
+        return Discard();
     buffer.push_back(byte);
     if (buffer.size() < LengthKnown || buffer.size() != buffer[LengthOffset] + FrameBytesBesideLength)
         return std::nullopt;
     BSTM frame;
     frame.swap(buffer);
     return frame;
+}
+
+std::optional<BSTM> FrameAssembler::Discard()
+{
+    ++discarded;
+    return std::nullopt;
 }

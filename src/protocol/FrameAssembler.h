@@ -17,7 +17,12 @@ public:
     // Drops a partly assembled frame.
     void Reset() { buffer.clear(); }
     std::size_t Pending() const { return buffer.size(); }
+    // How many bytes were dropped for not starting a frame, since construction.
+    std::size_t Discarded() const { return discarded; }
 
 private:
+    std::optional<BSTM> Discard();
+
     BSTM buffer;
+    std::size_t discarded = 0;
 };

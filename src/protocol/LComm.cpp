@@ -1,17 +1,8 @@
 #include "protocol/LComm.h"
 
-#include "platform/core/TimingScale.h"
-#include "protocol/TraceSink.h"
-#include "protocol/TrafficLine.h"
-
-#include <QtDebug>
-
-#include <atomic>
 #include <optional>
 
 namespace {
-
-std::atomic<LinkGeneration> nextGeneration{1};
 
 std::optional<SerialParity> ParityOf(int parity)
 {
@@ -37,10 +28,7 @@ std::optional<SerialStopBits> StopBitsOf(int stopBits)
 } // namespace
 
 LComm::LComm(LinkListener& owner, TraceSink* trace)
-    : owner(owner),
-      trace(trace),
-      worker(*this, {[this](BSTM frame) { DeliverFrame(std::move(frame)); },
-                     [this](LinkEventCode code, int value) { Notify(code, value); }})
+    : LinkSession(owner, *this, trace, "serial link", {QStringLiteral("COM W "), QStringLiteral("COM R ")})
 {
 }
 
@@ -51,7 +39,7 @@ LComm::~LComm()
 
 bool LComm::Open(const QString& devicePath, int baudRate, int byteSize, int parity, int stopBits)
 {
-    if (sessionOpen)
+    if (IsSessionOpen())
         return Refuse(QStringLiteral("already open"));
     if (baudRate < MinBaudRate || baudRate > MaxBaudRate)
         return Refuse(QStringLiteral("baud rate %1 out of range").arg(baudRate));
@@ -61,12 +49,10 @@ bool LComm::Open(const QString& devicePath, int baudRate, int byteSize, int pari
         return Refuse(QStringLiteral("unsupported parity or stop bits"));
     if (!port.Open(devicePath, {baudRate, byteSize, *parityMode, *stopMode}))
         return Refuse(port.ErrorText());
-    generation = nextGeneration++;
-    if (!worker.Start()) {
+    if (!StartSession()) {
         port.Close();
         return Refuse(QStringLiteral("no worker thread"));
     }
-    sessionOpen = true;
     openError.clear();
     return true;
 }
@@ -79,66 +65,16 @@ bool LComm::Refuse(const QString& reason)
 
 void LComm::Close()
 {
-    if (!sessionOpen)
-        return;
-    sessionOpen = false;
-    if (!worker.Stop(std::chrono::milliseconds(ScaledMs(StopGraceMs)))) {
-        qWarning("serial link: the worker took longer than %d ms to stop", StopGraceMs);
-        Notify(LinkEventCode::LinkStopTimeout, 0);
-    }
+    LinkSession::Close();
     port.Close();
-}
-
-void LComm::Send(const BSTM& frame)
-{
-    if (!IsOpen() || frame.empty())
-        return;
-    Trace(SentTrafficLine(QStringLiteral("COM W "), frame));
-    worker.Write(frame);
-}
-
-void LComm::SetTimeout(int ms)
-{
-    worker.SetTimeout(ms);
-}
-
-int LComm::GetTimeout() const
-{
-    return worker.GetTimeout();
-}
-
-void LComm::SetRetries(int count)
-{
-    worker.SetResendLimit(count);
 }
 
 void LComm::SetExtraResends(int count)
 {
-    worker.SetExtraResends(count);
+    Worker().SetExtraResends(count);
 }
 
-bool LComm::IsOpen() const
-{
-    return sessionOpen && worker.IsRunning();
-}
-
-void LComm::Post(std::function<void()> call)
-{
-    QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
-}
-
-void LComm::Notify(LinkEventCode code, int value)
-{
-    Post([this, code, value, session = generation] { owner.OnLinkEvent(code, value, session); });
-}
-
-void LComm::Trace(const QString& line)
-{
-    if (trace != nullptr)
-        trace->Write(line);
-}
-
-bool LComm::RunsAtLinkRate() const
+bool LComm::FramesReachOwner() const
 {
     return port.ReadBaudRate() == LinkBaudRate;
 }

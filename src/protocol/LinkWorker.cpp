@@ -11,8 +11,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t IdOffset = 3;
 constexpr std::size_t SenderOffset = 2;
+constexpr std::size_t IdOffset = 3;
+constexpr std::size_t CodeOffset = 5;
 
 constexpr short Broken = POLLHUP | POLLERR | POLLNVAL;
 
@@ -108,6 +109,13 @@ void LinkWorker::SetExtraResends(int count)
     policy.SetExtraResends(count);
 }
 
+void LinkWorker::SetQuietTimeouts(int count, std::uint8_t code)
+{
+    const std::lock_guard lock(mutex);
+    policy.SetQuietTimeouts(count);
+    promptCode = code;
+}
+
 int LinkWorker::SentByte(std::size_t index) const
 {
     const std::lock_guard lock(mutex);
@@ -186,7 +194,8 @@ bool LinkWorker::WriteRequested()
     {
         const std::lock_guard lock(mutex);
         frame = sendBuffer;
-        policy.OnWrite(Clock::now());
+        const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
+        policy.OnWrite(Clock::now(), prompt);
     }
     return WriteFrame(frame);
 }

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // The thread of one open link. It sleeps in poll() until input is waiting, a write is
@@ -49,10 +50,13 @@ public:
     int GetTimeout() const;
     void SetResendLimit(int count);
     void SetExtraResends(int count);
-    // Byte `index` of the frame last written, or 0.
-    int SentByte(std::size_t index) const;
+    // Quiet time-outs after the last resend before no reply is reported; a frame whose
+    // command code is promptCode is reported without them.
+    void SetQuietTimeouts(int count, std::uint8_t promptCode);
 
 private:
+    // Byte `index` of the frame last written, or 0.
+    int SentByte(std::size_t index) const;
     void Run();
     // Hands over every frame completed by the waiting bytes; false when the worker must end.
     bool ReadAndDeliver(BSTM& input, bool hungUp);
@@ -73,6 +77,7 @@ private:
     mutable std::mutex mutex;
     ResendPolicy policy;
     int timeoutMs = 800;
+    std::optional<std::uint8_t> promptCode;
     BSTM sendBuffer;
 
     FrameAssembler assembler;

@@ -1,9 +1,11 @@
 #include "protocol/ResendPolicy.h"
 
-void ResendPolicy::OnWrite(TimePoint now)
+void ResendPolicy::OnWrite(TimePoint now, bool reportPromptly)
 {
     pending = true;
+    pendingPrompt = reportPromptly;
     resendCount = 0;
+    quietCount = 0;
     armedAt = now;
 }
 
@@ -11,6 +13,7 @@ void ResendPolicy::OnFrameDelivered()
 {
     pending = false;
     resendCount = 0;
+    quietCount = 0;
 }
 
 std::optional<ResendPolicy::TimePoint> ResendPolicy::Deadline() const
@@ -31,9 +34,15 @@ ResendAction ResendPolicy::OnTimeout(TimePoint now)
     }
     if (resendCount < resendLimit) {
         ++resendCount;
+        quietCount = 0;
         return ResendAction::Resend;
     }
+    if (!pendingPrompt && quietCount < quietTimeouts) {
+        ++quietCount;
+        return ResendAction::None;
+    }
     resendCount = 0;
+    quietCount = 0;
     pending = false;
     return ResendAction::ReportNoReply;
 }

@@ -22,9 +22,11 @@ public:
     Duration GetTimeout() const { return timeout; }
     void SetResendLimit(int value) { resendLimit = value; }
     void SetExtraResends(int value) { extraResends = value; }
+    void SetQuietTimeouts(int value) { quietTimeouts = value; }
 
-    // A new frame went out: the count starts again.
-    void OnWrite(TimePoint now);
+    // A new frame went out: the count starts again. A frame to report promptly skips
+    // the quiet time-outs.
+    void OnWrite(TimePoint now, bool reportPromptly = false);
     void OnFrameDelivered();
     // When the next time-out falls due; none while nothing is pending.
     std::optional<TimePoint> Deadline() const;
@@ -35,7 +37,10 @@ private:
     Duration timeout{800};
     int resendLimit = 2;
     int extraResends = 0;
+    int quietTimeouts = 0;
     int resendCount = 0;
+    int quietCount = 0;
     bool pending = false;
+    bool pendingPrompt = false;
     TimePoint armedAt{};
 };

@@ -8,6 +8,8 @@
 #include "simulator/Device.h"
 #include "simulator/PtyServer.h"
 
+#include "e2e/SimulatorRecord.h"
+#include "support/CommandFrames.h"
 #include "support/EventLoop.h"
 #include "support/RecordingListener.h"
 
@@ -16,19 +18,6 @@
 namespace {
 
 namespace Code = CommandCode;
-
-BSTM Frame(const LCmd& command)
-{
-    return command.ToBytes(LCmd::ModeFrame);
-}
-
-std::vector<BSTM> FramesReceivedBy(const zpt550sim::Device& device)
-{
-    std::vector<BSTM> frames;
-    for (const zpt550sim::ReceivedFrame& received : device.ReceivedFrames())
-        frames.push_back(received.bytes);
-    return frames;
-}
 
 class SerialLinkAgainstSimulator : public ::testing::Test {
 protected:

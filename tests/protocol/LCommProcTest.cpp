@@ -5,6 +5,7 @@
 #include "protocol/Commands.h"
 #include "protocol/TraceSink.h"
 
+#include "support/CommandFrames.h"
 #include "support/EventLoop.h"
 #include "support/HexBytes.h"
 #include "support/QtPrinting.h"
@@ -22,11 +23,6 @@ namespace Code = CommandCode;
 std::vector<BSTM> Silent(const BSTM&)
 {
     return {};
-}
-
-BSTM Frame(const LCmd& command)
-{
-    return command.ToBytes(LCmd::ModeFrame);
 }
 
 class SerialLink : public ::testing::Test {

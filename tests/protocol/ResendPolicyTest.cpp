@@ -41,6 +41,7 @@ std::map<int, ResendAction> Simulate(ResendPolicy& policy, std::chrono::millisec
     }
 }
 
+constexpr ResendAction Quiet = ResendAction::None;
 constexpr ResendAction Resend = ResendAction::Resend;
 constexpr ResendAction NoReply = ResendAction::ReportNoReply;
 
@@ -106,6 +107,23 @@ TEST(ResendPolicy, ALimitOfZeroReportsAtTheFirstTimeout)
     policy.SetResendLimit(0);
     const std::map<int, ResendAction> expected = {{300, NoReply}};
     EXPECT_EQ(Simulate(policy, 5000ms), expected);
+}
+
+TEST(ResendPolicy, QuietTimeoutsPassAfterTheLastResendBeforeNoReply)
+{
+    ResendPolicy policy;
+    policy.SetTimeout(100ms);
+    policy.SetResendLimit(3);
+    policy.SetQuietTimeouts(4);
+    const std::map<int, ResendAction> expected = {{100, Resend}, {200, Resend}, {300, Resend}, {400, Quiet},
+                                                  {500, Quiet},  {600, Quiet},  {700, Quiet},  {800, NoReply}};
+    EXPECT_EQ(Simulate(policy, 5000ms), expected);
+
+    // The quiet count starts again with the next write, and a prompt frame skips it.
+    policy.OnWrite(At(0ms), true);
+    for (const int ms : {100, 200, 300})
+        EXPECT_EQ(policy.OnTimeout(At(std::chrono::milliseconds(ms))), Resend);
+    EXPECT_EQ(policy.OnTimeout(At(400ms)), NoReply);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 
+#include "support/CommandFrames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,11 +16,6 @@ struct Submission {
     BSTM frame;
     bool force;
 };
-
-BSTM Frame(const LCmd& command)
-{
-    return command.ToBytes(LCmd::ModeFrame);
-}
 
 // Sends `first` so the link is busy, submits the rest and returns what waits, in order.
 std::vector<BSTM> WaitingAfter(const BSTM& first, const std::vector<Submission>& submissions)

@@ -1,7 +1,9 @@
-#include "protocol/LCommProc.h"
+#include "protocol/LinkProc.h"
 
 #include "protocol/CommandCode.h"
-#include "protocol/TrafficLine.h"
+#include "protocol/LComm.h"
+#include "protocol/LNet.h"
+#include "protocol/LUsb.h"
 
 #include <QPointer>
 
@@ -19,101 +21,109 @@ std::int64_t SteadyNanoseconds()
 
 } // namespace
 
-LCommProc::LCommProc(LinkListener& owner, int deviceId, TraceSink* trace)
-    : LComm(owner, trace), keepAliveTimer(KeepAliveIntervalMs, [this] { OnKeepAliveTimer(); }), deviceId(deviceId)
-{
-}
-
-LCommProc::~LCommProc()
+template <class Link>
+LinkProc<Link>::~LinkProc()
 {
     // The worker calls into this class: it must have ended before any of it goes.
-    LCommProc::Close();
+    LinkProc::Close();
 }
 
-bool LCommProc::Open(const QString& devicePath, int baudRate, int byteSize, int parity, int stopBits)
+template <class Link>
+void LinkProc<Link>::OnSessionStarted()
 {
-    if (!LComm::Open(devicePath, baudRate, byteSize, parity, stopBits))
-        return false;
     queue.Clear();
     StartRoundTrip();
     keepAliveTimer.SetEnabled(true);
-    return true;
 }
 
-void LCommProc::Close()
+template <class Link>
+void LinkProc<Link>::Close()
 {
     keepAliveTimer.SetEnabled(false);
     queue.Clear();
-    LComm::Close();
+    Link::Close();
 }
 
-void LCommProc::Send(const BSTM& frame)
+template <class Link>
+void LinkProc<Link>::Send(const BSTM& frame)
 {
     Submit(frame, false);
 }
 
-void LCommProc::Submit(BSTM frame, bool force)
+template <class Link>
+void LinkProc<Link>::Submit(BSTM frame, bool force)
 {
-    if (!IsOpen() || frame.empty())
+    if (!this->IsOpen() || frame.empty())
         return;
     keepAliveTimer.SetEnabled(false);
     keepAliveTimer.SetEnabled(true);
     if (std::optional<BSTM> now = queue.Submit(std::move(frame), force)) {
         StartRoundTrip();
-        LComm::Send(*now);
+        Link::Send(*now);
     }
 }
 
-void LCommProc::OnKeepAliveTimer()
+template <class Link>
+void LinkProc<Link>::OnKeepAliveTimer()
 {
     if (queue.IsBusy() || queue.Waiting() > 0 || keepAliveSuppressed)
         return;
-    SetTimeout(KeepAliveTimeoutMs);
+    this->SetTimeout(keepAliveTimeoutMs);
     const LCmd keepAlive(static_cast<std::uint8_t>(deviceId), CommandCode::CM_MCS_KEEP_ALIVE);
     Submit(keepAlive.ToBytes(LCmd::ModeFrame), false);
 }
 
-void LCommProc::DeliverFrame(BSTM frame)
+template <class Link>
+void LinkProc<Link>::DeliverFrame(BSTM frame)
 {
     const std::uint32_t roundTripMs = RoundTripMs();
-    Trace(ReceivedTrafficLine(QStringLiteral("COM R "), frame));
-    const bool forOwner = RunsAtLinkRate();
-    Post([this, frame = std::move(frame), roundTripMs, forOwner, session = GetGeneration()] {
+    this->TraceReceived(frame);
+    const bool forOwner = this->FramesReachOwner();
+    this->Post([this, frame = std::move(frame), roundTripMs, forOwner, session = this->GetGeneration()] {
         OnFrameArrived(frame, roundTripMs, forOwner, session);
     });
 }
 
-void LCommProc::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, LinkGeneration session)
+template <class Link>
+void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner,
+                                    LinkGeneration session)
 {
     // A link closed since has no worker waiting for this frame.
-    if (!IsCurrent(session))
+    if (!this->IsCurrent(session))
         return;
-    const QPointer<QObject> alive(&Context());
+    const QPointer<QObject> alive(&this->Context());
     if (forOwner)
-        owner.OnLinkFrame(frame, roundTripMs, session);
+        this->owner.OnLinkFrame(frame, roundTripMs, session);
     // The owner may have closed or even freed the link from its handler.
-    if (!alive || !IsCurrent(session))
+    if (!alive || !this->IsCurrent(session))
         return;
     SendNext();
-    FrameHandled();
+    this->FrameHandled();
 }
 
-void LCommProc::SendNext()
+template <class Link>
+void LinkProc<Link>::SendNext()
 {
     if (std::optional<BSTM> next = queue.Next()) {
         StartRoundTrip();
-        LComm::Send(*next);
+        Link::Send(*next);
     }
 }
 
-void LCommProc::StartRoundTrip()
+template <class Link>
+void LinkProc<Link>::StartRoundTrip()
 {
     roundTripStart = SteadyNanoseconds();
 }
 
-std::uint32_t LCommProc::RoundTripMs() const
+template <class Link>
+std::uint32_t LinkProc<Link>::RoundTripMs() const
 {
     const std::int64_t elapsedMs = (SteadyNanoseconds() - roundTripStart) / 1'000'000;
     return static_cast<std::uint32_t>(
         std::clamp<std::int64_t>(elapsedMs, 0, std::numeric_limits<std::uint32_t>::max()));
 }
+
+template class LinkProc<LComm>;
+template class LinkProc<LUsb>;
+template class LinkProc<LNet>;

@@ -1,0 +1,122 @@
+#include "platform/core/HidrawDevice.h"
+
+#include <array>
+#include <cerrno>
+#include <poll.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// The kernel's largest HID report.
+constexpr std::size_t MaxReportBytes = 4096;
+
+QString SystemMessage(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+} // namespace
+
+HidrawDevice::HidrawDevice(int fd, QString path, int outputReportLength, bool numberedReports, Handlers handlers)
+    : fd(fd),
+      path(std::move(path)),
+      outputReportLength(outputReportLength),
+      numberedReports(numberedReports),
+      handlers(std::move(handlers))
+{
+}
+
+HidrawDevice::~HidrawDevice()
+{
+    if (reader.joinable()) {
+        stop.Signal();
+        reader.join();
+    }
+    close(fd);
+}
+
+bool HidrawDevice::Start()
+{
+    if (!stop.IsValid())
+        return false;
+    try {
+        reader = std::thread(&HidrawDevice::Read, this);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool HidrawDevice::WriteReport(std::span<const std::uint8_t> report)
+{
+    for (;;) {
+        const ssize_t written = write(fd, report.data(), report.size());
+        if (written >= 0)
+            return static_cast<std::size_t>(written) == report.size();
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+void HidrawDevice::Read()
+{
+    while (ReadOneReport()) {
+    }
+}
+
+bool HidrawDevice::ReadOneReport()
+{
+    std::array<pollfd, 2> waits = {{{stop.Fd(), POLLIN, 0}, {fd, POLLIN, 0}}};
+    if (poll(waits.data(), waits.size(), -1) < 0) {
+        const int error = errno;
+        if (error == EINTR)
+            return true;
+        PostError({SystemMessage(error), false});
+        return false;
+    }
+    if (waits[0].revents != 0)
+        return false;
+    // hidraw reports a hang-up once the device is disconnected.
+    if ((waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        PostError({QStringLiteral("%1: device disconnected").arg(path), true});
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(MaxReportBytes);
+    const ssize_t count = read(fd, buffer.data(), buffer.size());
+    if (count < 0) {
+        const int error = errno;
+        if (error == EINTR || error == EAGAIN)
+            return true;
+        // hidraw fails reads with EIO once the device is gone.
+        const bool gone = error == ENODEV || error == EIO || access(path.toLocal8Bit().constData(), F_OK) != 0;
+        PostError({SystemMessage(error), gone});
+        return false;
+    }
+    buffer.resize(static_cast<std::size_t>(count));
+    std::uint8_t reportId = 0;
+    if (numberedReports && !buffer.empty()) {
+        reportId = buffer.front();
+        buffer.erase(buffer.begin());
+    }
+    QMetaObject::invokeMethod(
+        &context,
+        [this, reportId, data = std::move(buffer)] {
+            // The handler may free this device; it runs from a copy.
+            const auto report = handlers.report;
+            report(reportId, data);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void HidrawDevice::PostError(HidReadError error)
+{
+    QMetaObject::invokeMethod(
+        &context,
+        [this, error = std::move(error)] {
+            const auto readError = handlers.readError;
+            readError(error);
+        },
+        Qt::QueuedConnection);
+}

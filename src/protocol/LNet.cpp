@@ -1,0 +1,5 @@
+#include "protocol/LNet.h"
+
+LNet::LNet(LinkListener& owner, LinkCarrier& carrier) : LCarriedLink(owner, carrier, "network link")
+{
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "protocol/LinkEvents.h"
+#include "protocol/SendQueue.h"
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+// A link on the medium of `Link` (LComm, LUsb, LNet) plus the send queue with coalescing,
+// round-trip timing, the keep-alive and the hand-over of each arriving frame to the owner.
+//
+// Each frame arriving goes to the owner by queued call; once the owner has handled it, the
+// next waiting frame leaves, whether or not the arriving frame answered the one sent.
+template <class Link>
+class LinkProc : public Link {
+public:
+    static constexpr int KeepAliveIntervalMs = 2000;
+
+    // deviceId: the ID the keep-alive frames carry; keepAliveTimeoutMs: the reply time-out a
+    // keep-alive sets. The remaining arguments construct the medium's link.
+    template <class... LinkArguments>
+    LinkProc(int deviceId, int keepAliveTimeoutMs, LinkArguments&&... linkArguments)
+        : Link(std::forward<LinkArguments>(linkArguments)...),
+          keepAliveTimer(KeepAliveIntervalMs, [this] { OnKeepAliveTimer(); }),
+          deviceId(deviceId),
+          keepAliveTimeoutMs(keepAliveTimeoutMs)
+    {
+    }
+    ~LinkProc() override;
+
+    void Close() override;
+    // The same as an unforced Submit.
+    void Send(const BSTM& frame) override;
+
+    // Sends at once when idle; otherwise queues the frame (see SendQueue for coalescing).
+    // Dropped on a link that is not open. Restarts the keep-alive interval.
+    void Submit(BSTM frame, bool force);
+    void SetDeviceId(int id) { deviceId = id; }
+    void SetKeepAliveSuppressed(bool suppressed) { keepAliveSuppressed = suppressed; }
+    // Sends a keep-alive with its reply time-out, unless busy, frames wait or suppressed.
+    void OnKeepAliveTimer();
+
+    bool IsBusy() const { return queue.IsBusy(); }
+    std::size_t WaitingFrames() const { return queue.Waiting(); }
+
+protected:
+    void OnSessionStarted() override;
+    void DeliverFrame(BSTM frame) override;
+
+private:
+    void OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, LinkGeneration session);
+    void SendNext();
+    void StartRoundTrip();
+    std::uint32_t RoundTripMs() const;
+
+    SendQueue queue;
+    Timer keepAliveTimer;
+    int deviceId;
+    int keepAliveTimeoutMs;
+    bool keepAliveSuppressed = false;
+    // Steady-clock nanoseconds when the last frame left; read by the worker.
+    std::atomic<std::int64_t> roundTripStart{0};
+};

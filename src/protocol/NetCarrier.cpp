@@ -1,0 +1,99 @@
+#include "protocol/NetCarrier.h"
+
+#include "protocol/LCarriedLink.h"
+#include "protocol/TrafficLine.h"
+
+#include <QHostAddress>
+#include <QtDebug>
+
+NetCarrier::NetCarrier(NetCarrierListener& listener, TraceSink* trace) : LinkCarrier(trace), listener(listener)
+{
+    QObject::connect(&socket, &QAbstractSocket::stateChanged, &socket,
+                     [this](QAbstractSocket::SocketState state) { OnStateChanged(state); });
+    QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { OnReadyRead(); });
+}
+
+void NetCarrier::SetActive(bool active)
+{
+    if (!active) {
+        socket.flush();
+        socket.abort();
+        return;
+    }
+    if (IsActive())
+        return;
+    QHostAddress host;
+    if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv4Protocol) {
+        qWarning("network link: \"%s\" is no IPv4 address", qUtf8Printable(address));
+        return;
+    }
+    socket.connectToHost(host, port);
+}
+
+bool NetCarrier::IsActive() const
+{
+    return socket.state() != QAbstractSocket::UnconnectedState;
+}
+
+void NetCarrier::WriteFrame(const BSTM& frame)
+{
+    if (AttachedLink() == nullptr)
+        return;
+    lastFrame = frame;
+    Write(frame);
+    Trace(SentTrafficLine(QStringLiteral("NET W "), frame));
+}
+
+void NetCarrier::OnStateChanged(QAbstractSocket::SocketState state)
+{
+    switch (state) {
+    case QAbstractSocket::ConnectingState: listener.OnSocketStatus(QStringLiteral("Network Connecting")); break;
+    case QAbstractSocket::ConnectedState:
+        // A frame cut short by the last connection must not swallow the first of this one.
+        ResetReception();
+        listener.OnSocketStatus(QStringLiteral("Connecting IP:") + socket.peerAddress().toString());
+        break;
+    default: break;
+    }
+}
+
+void NetCarrier::OnReadyRead()
+{
+    const QByteArray bytes = socket.readAll();
+    LCarriedLink* link = AttachedLink();
+    if (link == nullptr) {
+        ResetReception();
+        return;
+    }
+    for (const char byte : bytes) {
+        const std::size_t discardedBefore = assembler.Discarded();
+        if (std::optional<BSTM> frame = assembler.Push(static_cast<std::uint8_t>(byte))) {
+            Trace(ReceivedTrafficLine(QStringLiteral("NET R "), *frame));
+            link->OnReceive(*frame);
+            wroteAgain = false;
+        } else if (assembler.Discarded() != discardedBefore && !wroteAgain) {
+            WriteAgain();
+            wroteAgain = true;
+        }
+    }
+}
+
+void NetCarrier::ResetReception()
+{
+    assembler.Reset();
+    wroteAgain = false;
+}
+
+void NetCarrier::WriteAgain()
+{
+    if (lastFrame.empty())
+        return;
+    Write(lastFrame);
+    Trace(SentTrafficLine(QStringLiteral("NET RW "), lastFrame));
+}
+
+void NetCarrier::Write(const BSTM& frame)
+{
+    if (socket.isOpen())
+        socket.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+}

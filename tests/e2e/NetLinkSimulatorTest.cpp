@@ -1,0 +1,192 @@
+// The network link against the simulated processor over TCP on loopback: the byte stream is
+// cut into frames however the processor's writes split or join them.
+
+#include "protocol/CommandCode.h"
+#include "protocol/Commands.h"
+#include "protocol/LNetProc.h"
+#include "protocol/NetCarrier.h"
+#include "protocol/TraceSink.h"
+
+#include "simulator/Device.h"
+#include "simulator/TcpServer.h"
+
+#include "e2e/SimulatorRecord.h"
+#include "support/CommandFrames.h"
+#include "support/EventLoop.h"
+#include "support/QtPrinting.h"
+#include "support/RecordingCarrierListeners.h"
+#include "support/RecordingListener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Code = CommandCode;
+
+class NetLinkAgainstSimulator : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sink.SetEnabled(true);
+        carrier.SetAddress(QStringLiteral("127.0.0.1"));
+        carrier.SetPort(server.Start());
+        ASSERT_TRUE(link->Open());
+        link->SetTimeout(4000);
+        link->SetRetries(3);
+        carrier.SetActive(true);
+    }
+    void TearDown() override
+    {
+        link.reset();
+        carrier.SetActive(false);
+        server.Stop();
+    }
+
+    void SetFaults(const zpt550sim::Faults& faults) { device.SetFaults(faults); }
+    bool Delivered(std::size_t count)
+    {
+        return WaitFor([&] { return listener.frames.size() >= count; });
+    }
+    std::uint8_t DeliveredCode(std::size_t index) const { return listener.frames.at(index).bytes.at(5); }
+
+    zpt550sim::Device device;
+    zpt550sim::TcpServer server{device};
+    RecordingNetListener owner;
+    QStringList lines;
+    TraceSink sink{[this](const QString& line) { lines << line; }};
+    NetCarrier carrier{owner, &sink};
+    RecordingListener listener;
+    std::unique_ptr<LNetProc> link = std::make_unique<LNetProc>(listener, 1, carrier);
+};
+
+TEST_F(NetLinkAgainstSimulator, ConnectsAndAsksTheIdentity)
+{
+    const BSTM connect = Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT));
+    const BSTM identity = Frame(CM_MCS_CMD(1, Code::CM_MCS_IDENTITY));
+    link->Submit(connect, true);
+    link->Submit(identity, true);
+    ASSERT_TRUE(Delivered(2));
+
+    EXPECT_EQ(owner.statuses, QStringList({"Network Connecting", "Connecting IP:127.0.0.1"}));
+    EXPECT_EQ(FramesReceivedBy(device), (std::vector<BSTM>{connect, identity}));
+    const LCmd reply(listener.frames[1].bytes, LCmd::ModeFrame);
+    EXPECT_EQ(reply.GetCode(), Code::CM_MCS_IDENTITY);
+    EXPECT_EQ(std::string(reply.GetPayload().begin(), reply.GetPayload().end()).rfind("ZPT550 V010", 0), 0u);
+    ASSERT_TRUE(WaitFor([&] { return lines.size() == 4; }));
+    EXPECT_TRUE(lines[0].startsWith("NET W 10 02 00 01 01 10 ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("NET R 10 02 01 00 01 10 ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines.filter("NET RW").isEmpty());
+}
+
+TEST_F(NetLinkAgainstSimulator, SplitAndMergedWritesLoseNothing)
+{
+    struct Case {
+        const char* name;
+        zpt550sim::WriteShaping shaping;
+    };
+    zpt550sim::WriteShaping split;
+    split.splitAt = 3;
+    split.splitPause = std::chrono::milliseconds(5);
+    zpt550sim::WriteShaping merged;
+    merged.mergeReplies = true;
+    zpt550sim::WriteShaping both = split;
+    both.mergeReplies = true;
+    zpt550sim::Faults duplicateEveryReply;
+    duplicateEveryReply.floodCopies = 1;
+    SetFaults(duplicateEveryReply);
+
+    for (const Case& c : {Case{"split", split}, Case{"merged", merged}, Case{"split and merged", both}}) {
+        server.SetWriteShaping(c.shaping);
+        listener.frames.clear();
+        lines.clear();
+        link->Submit(Frame(CM_MCS_READ_EEPROM(1, 0, 200)), true);
+        ASSERT_TRUE(Delivered(2)) << c.name;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const LCmd reply(listener.frames[i].bytes, LCmd::ModeFrame);
+            EXPECT_EQ(reply.GetCode(), Code::CM_MCS_READ_EEPROM) << c.name;
+            EXPECT_EQ(reply.GetPayload().size(), 200u) << c.name << ": longer than any single read of old";
+        }
+        EXPECT_TRUE(lines.filter("NET RW").isEmpty()) << c.name;
+    }
+}
+
+TEST_F(NetLinkAgainstSimulator, GarbageMakesTheLastFrameGoOutAgain)
+{
+    zpt550sim::Faults faults;
+    faults.garbageBeforeReplyTo = 1;
+    SetFaults(faults);
+    const BSTM keepAlive = Frame(CM_MCS_CMD(1, Code::CM_MCS_KEEP_ALIVE));
+    link->Submit(keepAlive, false);
+
+    ASSERT_TRUE(Delivered(2));
+    EXPECT_EQ(DeliveredCode(0), 0x01) << "the reply after the garbage arrives whole";
+    EXPECT_EQ(DeliveredCode(1), 0x01) << "and the repeat is answered";
+    EXPECT_EQ(FramesReceivedBy(device), (std::vector<BSTM>{keepAlive, keepAlive}));
+    ASSERT_TRUE(WaitFor([&] { return lines.filter("NET RW").size() == 1; }));
+    EXPECT_EQ(lines.filter("NET RW")[0], "NET RW 10 02 00 01 01 12 10 03 13 ");
+}
+
+TEST_F(NetLinkAgainstSimulator, AReplyFromAnotherDeviceIdReachesTheOwner)
+{
+    zpt550sim::Faults faults;
+    faults.foreignDeviceId = 9;
+    SetFaults(faults);
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+    ASSERT_TRUE(Delivered(1));
+    EXPECT_EQ(LCmd(listener.frames[0].bytes, LCmd::ModeFrame).GetDeviceId(), 9)
+        << "the owner decides what a foreign ID means";
+}
+
+TEST_F(NetLinkAgainstSimulator, ADeadPeerIsReportedByTheResends)
+{
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+    ASSERT_TRUE(Delivered(1));
+    server.Stop();
+    link->SetTimeout(20);
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)), false);
+    ASSERT_TRUE(WaitFor([&] { return !listener.events.empty(); }));
+    EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkNoReply);
+    EXPECT_EQ(listener.frames.size(), 1u);
+}
+
+TEST_F(NetLinkAgainstSimulator, WithoutALinkArrivingBytesAreDroppedAndNothingIsRepeated)
+{
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+    ASSERT_TRUE(Delivered(1));
+    link.reset();
+    const std::size_t linesBefore = static_cast<std::size_t>(lines.size());
+    zpt550sim::Faults faults;
+    faults.garbageBeforeReplyTo = 1;
+    SetFaults(faults);
+    carrier.WriteFrame(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)));
+    Spin(50);
+    EXPECT_EQ(device.ReceivedFrames().size(), 1u) << "no link, no write";
+    EXPECT_EQ(static_cast<std::size_t>(lines.size()), linesBefore);
+}
+
+TEST_F(NetLinkAgainstSimulator, DeactivatingClosesAndActivatingConnectsAgain)
+{
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+    ASSERT_TRUE(Delivered(1));
+    carrier.SetActive(false);
+    EXPECT_FALSE(carrier.IsActive());
+    carrier.SetActive(true);
+    EXPECT_TRUE(carrier.IsActive());
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_IDENTITY)), true);
+    ASSERT_TRUE(Delivered(2));
+    EXPECT_EQ(owner.statuses.count("Network Connecting"), 2);
+}
+
+TEST(NetCarrierAddress, RefusesToConnectToAnythingButADottedIpv4Address)
+{
+    RecordingNetListener owner;
+    NetCarrier carrier(owner);
+    for (const char* address : {"", "localhost", "::1", "127.0.0.1; rm -rf", "300.1.1.1"}) {
+        carrier.SetAddress(QString::fromLatin1(address));
+        carrier.SetActive(true);
+        EXPECT_FALSE(carrier.IsActive()) << address;
+    }
+    EXPECT_TRUE(owner.statuses.isEmpty());
+}
+
+} // namespace
