@@ -7,9 +7,23 @@
 #include "protocol/AnsiText.h"
 #include "protocol/CommandCode.h"
 
+#include <QProxyStyle>
+
 #include <algorithm>
 
 namespace {
+
+// The entry masks each character with an asterisk, whatever the platform style would draw.
+class AsteriskMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The kind byte of a panel-lock password submission.
 constexpr std::uint32_t PanelLockKind = 0;
@@ -27,6 +41,10 @@ TfmLockPassWord::TfmLockPassWord(EditorHost& host)
     edName->setObjectName("edName");
     edName->setGeometry(152, 24, 120, 24);
     edName->setEchoMode(QLineEdit::Password);
+    auto* maskStyle = new AsteriskMaskStyle;
+    maskStyle->setParent(edName);
+    edName->setStyle(maskStyle);
+    edName->setAttribute(Qt::WA_InputMethodEnabled, false);
     edName->SetMaxLength(4);
     QObject::connect(edName, &QLineEdit::textEdited, edName, [this](const QString& text) {
         const int cursor = edName->cursorPosition();

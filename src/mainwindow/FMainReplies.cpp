@@ -39,7 +39,7 @@ void TfmMain::HandleDeviceReply(const BSTM& frame)
         TraceLine(ReceivedTrafficLine(QStringLiteral("COM R too short, ignored: "), frame));
         return;
     }
-    Dispatch(reply);
+    DispatchReply(reply);
 }
 
 bool TfmMain::IsFromForeignDevice(const LCmd& reply) const
@@ -47,7 +47,7 @@ bool TfmMain::IsFromForeignDevice(const LCmd& reply) const
     return serialLink && reply.GetDeviceId() != deviceId;
 }
 
-void TfmMain::Dispatch(const LCmd& reply)
+void TfmMain::DispatchReply(const LCmd& reply)
 {
     const std::span<const std::uint8_t> payload = reply.GetPayload();
     switch (reply.GetCode()) {

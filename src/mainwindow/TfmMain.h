@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 
@@ -20,7 +19,6 @@ class LBitmapButton;
 class LCommProc;
 class LMyFFTDrawPhase;
 class LUnitControl;
-class QAction;
 class QMenu;
 class QMenuBar;
 struct CaptionStep;
@@ -138,7 +136,6 @@ private:
     void BuildMainMenu();
     QMenu* AddSubMenu(const QString& name);
     void ExitClick();
-    void AboutClick();
     void FactoryDefaultClick();
     void MemorizeClick(QObject* sender);
     void Rs232CodeClick();
@@ -153,7 +150,7 @@ private:
 
     // FMainReplies.cpp
     bool IsFromForeignDevice(const LCmd& reply) const;
-    void Dispatch(const LCmd& reply);
+    void DispatchReply(const LCmd& reply);
     void OnAck();
     void OnEndParams();
     void OnPasswordVerdict(std::span<const std::uint8_t> payload);

@@ -34,6 +34,16 @@ TEST_F(Dispatch, TheProbeIsSentForcedWithTheProbeSettings)
     EXPECT_FALSE(main->IsConnected());
 }
 
+TEST_F(Dispatch, WhatAnEarlierLinkReportsIsDropped)
+{
+    constexpr LinkGeneration neverOpen = 0;
+    main->OnLinkFrame(Reply(Code::CM_MCS_CONNECT), 3, neverOpen);
+    main->OnLinkEvent(LinkEventCode::LinkNoReply, 1, neverOpen);
+    EXPECT_TRUE(main->IsProbing());
+    EXPECT_FALSE(main->IsConnected());
+    EXPECT_TRUE(main->HasLink());
+}
+
 TEST_F(Dispatch, EachReplyCodeReachesItsHandler)
 {
     GoOnline();

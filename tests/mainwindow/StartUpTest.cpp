@@ -66,6 +66,19 @@ TEST_F(StartUp, TheGainOverviewsShowInputAAndOutput1InTheirColours)
     EXPECT_FALSE(main->PlotOf(0).GetPhaseMode());
 }
 
+TEST_F(StartUp, AnEditedCurveIsMarkedOnEveryPlotOfItsSide)
+{
+    main->MarkCurveDirty(2);
+    main->MarkCurveDirty(9);
+    main->MarkCurveDirty(18);
+    for (int plot = 0; plot < 8; ++plot)
+        EXPECT_EQ(main->CurveDirtyMask(plot), 1u << 2) << plot;
+    for (int plot = 8; plot < 16; ++plot)
+        EXPECT_EQ(main->CurveDirtyMask(plot), 1u << 9) << plot;
+    EXPECT_EQ(main->CurveDirtyMask(16), 1u << 2);
+    EXPECT_EQ(main->CurveDirtyMask(17), 1u << 9);
+}
+
 TEST_F(StartUp, CreatesEveryWindowOnceInItsOrder)
 {
     QStringList names;
