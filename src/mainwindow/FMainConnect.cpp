@@ -10,11 +10,11 @@
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FProcess.h"
 #include "mainwindow/IdentityCheck.h"
+#include "mainwindow/ProgramCaption.h"
 #include "platform/LBitmapButton.h"
 #include "platform/ModalSeam.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
-#include "protocol/EditorConstants.h"
 #include "protocol/LCommProc.h"
 #include "protocol/LUnitControl.h"
 
@@ -38,11 +38,6 @@ constexpr int PresetNameCount = 21;
 constexpr std::size_t PresetNameSize = 14;
 constexpr int ImageChunkCount = 26;
 constexpr int LastImageChunk = ImageChunkCount - 1;
-
-QString FromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -283,7 +278,7 @@ void TfmMain::tmComScanTimer()
 
 void TfmMain::SetProgramTitle(const QString& connectedPort)
 {
-    QString title = FromView(EditorConstants::ProgramTitle) + QLatin1Char(' ') + FromView(EditorConstants::EditorVersion);
+    QString title = ProgramCaption();
     if (!connectedPort.isEmpty())
         title += QStringLiteral("    Connected Port => ") + connectedPort;
     setWindowTitle(title);

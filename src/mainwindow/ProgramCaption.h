@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The program's name and version as the window title and the application show them.
+QString ProgramCaption();
