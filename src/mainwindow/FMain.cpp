@@ -11,7 +11,6 @@
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"
 #include "platform/LBitmapButton.h"
-#include "platform/LGroupBox.h"
 #include "platform/LXYPlot.h"
 #include "platform/core/SerialPortList.h"
 #include "protocol/EditorConstants.h"
