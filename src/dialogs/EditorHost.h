@@ -35,6 +35,25 @@ public:
     // First octet in the most significant byte.
     virtual std::uint32_t GetDeviceIp() const = 0;
 
+    // The USB and network attempts of the scan, and the device ID and address dialogs.
+    virtual bool HasUsbDevice() const = 0;
+    virtual bool HasDeviceIp() const = 0;
+    virtual void OpenUsbLink() = 0;
+    virtual void OpenNetworkLink() = 0;
+    // Before every scan: reaches for the typed address, or forgets an automatic one.
+    virtual void ConnectByAddress() = 0;
+    // Looks for the processor's HID device again and reopens the one held.
+    virtual void ReopenHidDevice() = 0;
+    // Ignored outside 1 to 250 and when unchanged.
+    virtual void SetDeviceId(int id) = 0;
+    // Stores the address and, when it changed, tells the processor.
+    virtual void SetDeviceAddress(std::uint32_t ip) = 0;
+    virtual void SetAutoNetwork(bool automatic) = 0;
+    // Points the TCP client at the address and connects to it.
+    virtual void PointSocketAt(const QString& dottedAddress) = 0;
+    // The information window with the text, modally.
+    virtual void ShowInformation(const QString& text) = 0;
+
 protected:
     EditorHost() = default;
     ~EditorHost() = default;

@@ -30,6 +30,8 @@ TfmNetwork::TfmNetwork(EditorHost& host)
     tmLinkBroken.SetOnTimer([this] { tmLinkBrokenTimer(); });
     tmWatchDog.SetOnTimer([this] { tmWatchDogTimer(); });
     tmRunComConnect.SetOnTimer([this] { tmRunComConnectTimer(); });
+    tmRunUsbConnect.SetOnTimer([this] { tmRunUsbConnectTimer(); });
+    tmRunNetConnect.SetOnTimer([this] { tmRunNetConnectTimer(); });
 }
 
 void TfmNetwork::FormShow()
@@ -55,8 +57,13 @@ void TfmNetwork::StartScan()
     cbCOM->addItems(host.SerialPortNames());
     if (cbCOM->count() > 0)
         cbCOM->SetItemIndex(0);
+    const bool usb = host.HasUsbDevice();
+    const bool network = !usb && host.HasDeviceIp();
+    if (usb || network)
+        extraAttempts = 1;
     attempt = 1;
-    if (cbCOM->count() == 0) {
+    const int attempts = cbCOM->count() + extraAttempts;
+    if (attempts == 0) {
         pbScan->setRange(0, 1);
         pbScan->setValue(1);
         lblScan->SetCaption(Sid("SID_NO_DEVICE"));
@@ -64,12 +71,26 @@ void TfmNetwork::StartScan()
         tmConnect.SetEnabled(true);
         return;
     }
-    ShowSerialAttempt(cbCOM->itemText(0));
-    const int attempts = cbCOM->count() + extraAttempts;
     lblDeviceID->SetCaption(QStringLiteral("1/%1").arg(attempts));
     pbScan->setRange(0, attempts);
     pbScan->setValue(1);
-    tmWatchDog.SetInterval(SerialAttemptMs);
+    if (usb) {
+        lblScan->SetCaption(Sid("SID_SCAN_USB"));
+        tmRunUsbConnect.SetEnabled(true);
+        StartWatchDog(UsbOrNetworkAttemptMs);
+    } else if (network) {
+        lblScan->SetCaption(Sid("SID_SCAN_NET"));
+        tmRunNetConnect.SetEnabled(true);
+        StartWatchDog(UsbOrNetworkAttemptMs);
+    } else {
+        ShowSerialAttempt(cbCOM->itemText(0));
+        StartWatchDog(SerialAttemptMs);
+    }
+}
+
+void TfmNetwork::StartWatchDog(int ms)
+{
+    tmWatchDog.SetInterval(ms);
     tmWatchDog.SetEnabled(false);
     tmWatchDog.SetEnabled(true);
 }
@@ -99,6 +120,11 @@ void TfmNetwork::ResetScanProgress()
     pbScan->setValue(0);
 }
 
+void TfmNetwork::ShowStatus(const QString& text)
+{
+    lblScan->SetCaption(text);
+}
+
 void TfmNetwork::tmConnectTimer()
 {
     tmConnect.SetEnabled(false);
@@ -122,9 +148,7 @@ void TfmNetwork::tmConnectTimer()
     pbScan->setValue(attempt);
     lblDeviceID->SetCaption(QStringLiteral("%1/%2").arg(attempt).arg(attempts));
     ShowSerialAttempt(cbCOM->itemText(attempt - 1 - extraAttempts));
-    tmWatchDog.SetInterval(SerialAttemptMs);
-    tmWatchDog.SetEnabled(false);
-    tmWatchDog.SetEnabled(true);
+    StartWatchDog(SerialAttemptMs);
 }
 
 void TfmNetwork::tmLinkBrokenTimer()
@@ -141,6 +165,18 @@ void TfmNetwork::tmWatchDogTimer()
     tmConnect.SetEnabled(true);
 }
 
+void TfmNetwork::tmRunUsbConnectTimer()
+{
+    tmRunUsbConnect.SetEnabled(false);
+    host.OpenUsbLink();
+}
+
+void TfmNetwork::tmRunNetConnectTimer()
+{
+    tmRunNetConnect.SetEnabled(false);
+    host.OpenNetworkLink();
+}
+
 void TfmNetwork::tmRunComConnectTimer()
 {
     tmRunComConnect.SetEnabled(false);
@@ -149,6 +185,8 @@ void TfmNetwork::tmRunComConnectTimer()
 
 void TfmNetwork::btnOKClick()
 {
+    host.ConnectByAddress();
+    host.ReopenHidDevice();
     RestartScan();
 }
 
@@ -162,6 +200,8 @@ void TfmNetwork::btnExitClick()
     // Demo mode: a scan still running would later connect and overwrite what the user edits.
     tmWatchDog.SetEnabled(false);
     tmRunComConnect.SetEnabled(false);
+    tmRunUsbConnect.SetEnabled(false);
+    tmRunNetConnect.SetEnabled(false);
     tmConnect.SetEnabled(false);
     host.GoOffline();
     host.EnableLinkControls();

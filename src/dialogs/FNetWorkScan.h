@@ -6,13 +6,15 @@
 class LComboBox;
 class QProgressBar;
 
-// The scan dialog: tries the serial ports one attempt at a time until a processor answers.
-// It opens no link itself: each attempt is the main window's open operation, which reports
-// the outcome back with ReportAttempt or ReportLinkBroken.
+// The scan dialog: tries the USB device, or else the processor's network address, and then
+// every serial port, one attempt at a time until a processor answers. It opens no link
+// itself: each attempt is the main window's open operation, which reports the outcome back
+// with ReportAttempt or ReportLinkBroken.
 class TfmNetwork : public EditorForm {
     Q_OBJECT
 public:
     static constexpr int SerialAttemptMs = 10000;
+    static constexpr int UsbOrNetworkAttemptMs = 6000;
 
     explicit TfmNetwork(EditorHost& host);
 
@@ -22,6 +24,8 @@ public:
     bool AttemptSucceeded() const { return result == 1; }
     void ReportLinkBroken();
     void ResetScanProgress();
+    // A line about the attempt under way, such as the TCP connection's state.
+    void ShowStatus(const QString& text);
 
     void btnOKClick();
     void btnIdClick();
@@ -42,6 +46,9 @@ private:
     void tmLinkBrokenTimer();
     void tmWatchDogTimer();
     void tmRunComConnectTimer();
+    void tmRunUsbConnectTimer();
+    void tmRunNetConnectTimer();
+    void StartWatchDog(int ms);
 
     LLabel* lblScan;
     LLabel* lblDeviceID;
@@ -54,9 +61,11 @@ private:
     Timer tmLinkBroken{100};
     Timer tmWatchDog{SerialAttemptMs};
     Timer tmRunComConnect{100};
+    Timer tmRunUsbConnect{100};
+    Timer tmRunNetConnect{100};
 
     int result = 0;
     int attempt = 0;
-    // 1 when the scan began with an attempt that is no serial port.
+    // 1 when the scan began with the USB or the network attempt.
     int extraAttempts = 0;
 };

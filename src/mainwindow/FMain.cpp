@@ -12,9 +12,12 @@
 #include "dialogs/FStorePreset.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LXYPlot.h"
+#include "platform/core/HidrawBackend.h"
 #include "platform/core/SerialPortList.h"
 #include "protocol/EditorConstants.h"
 #include "protocol/LCommProc.h"
+#include "protocol/LNetProc.h"
+#include "protocol/LUsbProc.h"
 #include "protocol/LUnitControl.h"
 
 #include <QAction>
@@ -46,8 +49,13 @@ void Seed(LXYPlot& plot, const SeedPoints& points)
 
 } // namespace
 
-TfmMain::TfmMain(const LinkEnvironment& linkEnvironment) : environment(linkEnvironment)
+TfmMain::TfmMain(const LinkEnvironment& linkEnvironment, HidBackend* hidBackendInUse)
+    : environment(linkEnvironment), hidBackend(hidBackendInUse)
 {
+    if (!hidBackend) {
+        ownHidBackend = std::make_unique<HidrawBackend>();
+        hidBackend = ownHidBackend.get();
+    }
     setObjectName("fmMain");
     BuildFrame();
     FormCreate();
@@ -109,6 +117,7 @@ void TfmMain::SeedTransferPlots()
 void TfmMain::CreateDialogs()
 {
     dialogs.Create(*this);
+    CreateLinkCarriers();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event)
@@ -131,6 +140,16 @@ void TfmMain::CloseLinks()
         serialLink->Close();
         serialLink.reset();
     }
+    if (usbLink) {
+        usbLink->Close();
+        usbLink.reset();
+    }
+    if (netLink) {
+        netLink->Close();
+        netLink.reset();
+    }
+    if (netCarrier)
+        netCarrier->SetActive(false);
 }
 
 void TfmMain::CloseMainWindow()
@@ -162,11 +181,6 @@ void TfmMain::FinishProgress()
 {
     if (dialogs.fmProcess)
         dialogs.fmProcess->Finish();
-}
-
-void TfmMain::NetworkSetupClick()
-{
-    ShowDialogModal(dialogs.fmNetworkSetup.get());
 }
 
 void TfmMain::SetRecallPresetName(int row, const PresetNameBytes& name)

@@ -26,12 +26,15 @@ namespace {
 
 namespace Code = CommandCode;
 
-constexpr int ProbeTimeoutMs = 1000;
+constexpr int SerialProbeTimeoutMs = 1000;
 constexpr int ProbeResends = 3;
 constexpr int ExchangeTimeoutMs = 5000;
 constexpr int ExchangeResends = 2;
 constexpr int OnlineTimeoutMs = 1000;
+constexpr int UsbOnlineTimeoutMs = 5000;
 constexpr int SerialLockPromptMs = 100;
+// Over the network the prompt waits for the socket to pass the lock status's neighbours.
+constexpr int NetworkLockPromptMs = 1200;
 constexpr std::size_t LockStatusByte = 5;
 
 constexpr int PresetNameCount = 21;
@@ -63,7 +66,12 @@ void TfmMain::OpenSerialLink()
             dialogs.fmNetwork->ReportLinkBroken();
         return;
     }
-    SetLinkTimeout(ProbeTimeoutMs);
+    StartProbe(SerialProbeTimeoutMs);
+}
+
+void TfmMain::StartProbe(int timeoutMs)
+{
+    SetLinkTimeout(timeoutMs);
     SetLinkResendCount(ProbeResends);
     probing = true;
     SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_CONNECT), true);
@@ -108,10 +116,10 @@ void TfmMain::AcceptIdentity()
 {
     SetLinkButtonCaption("SID_ONLINE");
     SetConnectCaption("SID_DISCONNECT");
-    SetProgramTitle(comPortName);
+    SetProgramTitle(ConnectedPortText());
     rzbMenuLink->SetDown(true);
     online = true;
-    SetLinkTimeout(OnlineTimeoutMs);
+    SetLinkTimeout(usbLink ? UsbOnlineTimeoutMs : OnlineTimeoutMs);
     SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_LOCK_STATUS), true);
 }
 
@@ -125,7 +133,7 @@ void TfmMain::OnLockStatusReply(std::span<const std::uint8_t> payload)
     // the password.
     if (!SetAckState(AckState::AckUnlockPrompt))
         return;
-    tmLockPrompt.SetInterval(SerialLockPromptMs);
+    tmLockPrompt.SetInterval(netLink ? NetworkLockPromptMs : SerialLockPromptMs);
     tmLockPrompt.SetEnabled(true);
 }
 
@@ -159,7 +167,10 @@ void TfmMain::tmProcessShowTimer()
 void TfmMain::OnCurrentPresetReply(std::uint8_t preset)
 {
     currentPreset = preset;
-    SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_READ_PRESET_NAME, 0), true);
+    if (usbLink)
+        SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_DEVICE_IP), true);
+    else
+        SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_READ_PRESET_NAME, 0), true);
 }
 
 void TfmMain::OnPresetNameReply(std::span<const std::uint8_t> payload)
@@ -270,7 +281,7 @@ void TfmMain::tmComScanTimer()
 {
     tmComScan.SetEnabled(false);
     // Another processor answered: during a scan that ends the attempt; otherwise it is ignored.
-    if (!dialogs.fmNetwork || !dialogs.fmNetwork->isVisible() || !serialLink)
+    if (!dialogs.fmNetwork || !dialogs.fmNetwork->isVisible() || !HasLink())
         return;
     CloseLinks();
     dialogs.fmNetwork->ReportAttempt(false);

@@ -9,41 +9,61 @@
 #include "platform/LLabel.h"
 #include "platform/ModalSeam.h"
 #include "protocol/LCommProc.h"
+#include "protocol/LNetProc.h"
+#include "protocol/LUsbProc.h"
+
+template <class Action>
+void TfmMain::WithOpenLink(Action action)
+{
+    if (serialLink)
+        action(*serialLink);
+    else if (usbLink)
+        action(*usbLink);
+    else if (netLink)
+        action(*netLink);
+}
+
+LinkSession* TfmMain::OpenLink() const
+{
+    if (serialLink)
+        return serialLink.get();
+    if (usbLink)
+        return usbLink.get();
+    return netLink.get();
+}
 
 void TfmMain::SendCommand(const LCmd& command, bool force)
 {
     // Without a link every edit stays in the model: that is demo mode.
-    if (!serialLink)
-        return;
-    serialLink->Submit(command.ToBytes(LCmd::ModeFrame), force);
+    WithOpenLink([&](auto& link) { link.Submit(command.ToBytes(LCmd::ModeFrame), force); });
 }
 
 void TfmMain::SetLinkTimeout(int ms)
 {
-    if (serialLink)
-        serialLink->SetTimeout(ms);
+    if (LinkSession* link = OpenLink())
+        link->SetTimeout(ms);
 }
 
 void TfmMain::SetLinkResendCount(int count)
 {
-    if (serialLink)
-        serialLink->SetRetries(count);
+    if (LinkSession* link = OpenLink())
+        link->SetRetries(count);
 }
 
 void TfmMain::SetKeepAliveSuppressed(bool suppressed)
 {
-    if (serialLink)
-        serialLink->SetKeepAliveSuppressed(suppressed);
+    WithOpenLink([&](auto& link) { link.SetKeepAliveSuppressed(suppressed); });
 }
 
 int TfmMain::GetLinkTimeout() const
 {
-    return serialLink ? serialLink->GetTimeout() : 0;
+    const LinkSession* link = OpenLink();
+    return link ? link->GetTimeout() : 0;
 }
 
 bool TfmMain::HasLink() const
 {
-    return serialLink != nullptr;
+    return OpenLink() != nullptr;
 }
 
 void TfmMain::SetDeviceId(int id)
@@ -54,14 +74,14 @@ void TfmMain::SetDeviceId(int id)
     FindComponentAs<LLabel>("lbShowIdNumber")->SetCaption(QStringLiteral("ID : %1").arg(id));
     if (dialogs.fmNetworkSetup)
         dialogs.fmNetworkSetup->ShowDeviceId();
-    if (serialLink)
-        serialLink->SetDeviceId(id);
+    WithOpenLink([&](auto& link) { link.SetDeviceId(id); });
 }
 
 void TfmMain::OnLinkFrame(const BSTM& frame, std::uint32_t, LinkGeneration generation)
 {
     // A frame of a link closed since belongs to no exchange of the open one.
-    if (!serialLink || serialLink->GetGeneration() != generation)
+    const LinkSession* link = OpenLink();
+    if (!link || link->GetGeneration() != generation)
         return;
     // The link waits for this call to return: nothing may escape it.
     RunGuarded([&] { HandleDeviceReply(frame); });
@@ -69,7 +89,8 @@ void TfmMain::OnLinkFrame(const BSTM& frame, std::uint32_t, LinkGeneration gener
 
 void TfmMain::OnLinkEvent(LinkEventCode code, int, LinkGeneration generation)
 {
-    if (!serialLink || serialLink->GetGeneration() != generation)
+    const LinkSession* link = OpenLink();
+    if (!link || link->GetGeneration() != generation)
         return;
     RunGuarded([&] { HandleLinkLost(code); });
 }

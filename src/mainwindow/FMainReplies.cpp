@@ -34,6 +34,9 @@ void TfmMain::HandleDeviceReply(const BSTM& frame)
         tmComScan.SetEnabled(true);
         return;
     }
+    // On USB the editor speaks to whichever processor is plugged in, under its ID.
+    if (usbLink)
+        SetDeviceId(reply.GetDeviceId());
     const std::optional<std::size_t> minimum = MinimumReplyPayload(reply.GetCode());
     if (minimum && reply.GetPayload().size() < *minimum) {
         TraceLine(ReceivedTrafficLine(QStringLiteral("COM R too short, ignored: "), frame));
@@ -44,7 +47,7 @@ void TfmMain::HandleDeviceReply(const BSTM& frame)
 
 bool TfmMain::IsFromForeignDevice(const LCmd& reply) const
 {
-    return serialLink && reply.GetDeviceId() != deviceId;
+    return (serialLink || netLink) && reply.GetDeviceId() != deviceId;
 }
 
 void TfmMain::DispatchReply(const LCmd& reply)
@@ -73,6 +76,7 @@ void TfmMain::DispatchReply(const LCmd& reply)
         break;
     case ReplyCode::DspRegister: ShowAecReadValue(payload); break;
     case ReplyCode::GroupTable: OnGroupTableReply(payload); break;
+    case ReplyCode::DeviceAddress: OnDeviceAddressReply(payload); break;
     default: break;
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/core/Timer.h"
 #include "protocol/LinkEnvironment.h"
 #include "protocol/LinkListener.h"
+#include "protocol/NetCarrier.h"
+#include "protocol/UsbCarrier.h"
 #include "protocol/PresetNameLists.h"
 
 #include <array>
@@ -16,7 +18,11 @@
 #include <span>
 
 class LBitmapButton;
+class HidBackend;
 class LCommProc;
+class LinkSession;
+class LNetProc;
+class LUsbProc;
 class LMyFFTDrawPhase;
 class LUnitControl;
 class QMenu;
@@ -26,7 +32,12 @@ struct CaptionStep;
 // The main window: the hub of the editor. It owns the parameter model, the response curves
 // and the open link, carries the connection state, and is what every dialog reaches through
 // EditorHost. Its methods are spread over one file per concern (FMain*.cpp).
-class TfmMain : public LForm, public EditorHost, public PresetNameLists, public LinkListener {
+class TfmMain : public LForm,
+                public EditorHost,
+                public PresetNameLists,
+                public LinkListener,
+                private UsbCarrierListener,
+                private NetCarrierListener {
     Q_OBJECT
 public:
     static constexpr int GainPage = 21;
@@ -35,7 +46,8 @@ public:
     static constexpr int TransferPresetFile = 1;
 
     // Runs the window's creation (FormCreate); the other windows come with CreateDialogs.
-    explicit TfmMain(const LinkEnvironment& environment);
+    // Without a HID backend the window uses the system's hidraw devices.
+    explicit TfmMain(const LinkEnvironment& environment, HidBackend* hidBackend = nullptr);
     ~TfmMain() override;
 
     // Creates every other window in its fixed order.
@@ -43,7 +55,7 @@ public:
     EditorDialogs& Dialogs() { return dialogs; }
 
     // Accessors other units use.
-    bool HasDeviceIp() const { return deviceIp != 0; }
+    bool HasDeviceIp() const override { return deviceIp != 0; }
     void SetComPortName(const QString& name) override { comPortName = name; }
     std::uint8_t GetDeviceId() const override { return static_cast<std::uint8_t>(deviceId); }
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
@@ -76,7 +88,7 @@ public:
     int GetLinkTimeout() const;
     bool HasLink() const;
     // Ignored outside 1 to 250 and when unchanged.
-    void SetDeviceId(int id);
+    void SetDeviceId(int id) override;
     void OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override;
     void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override;
     void HandleLinkLost(LinkEventCode code);
@@ -117,6 +129,19 @@ public:
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
+
+    // The USB and network side (FMainUsb.cpp, FMainNetwork.cpp).
+    bool HasUsbDevice() const override;
+    void OpenUsbLink() override;
+    void OpenNetworkLink() override;
+    void ConnectByAddress() override;
+    void ReopenHidDevice() override;
+    void SetDeviceAddress(std::uint32_t ip) override;
+    void SetAutoNetwork(bool automatic) override { autoNetwork = automatic; }
+    void PointSocketAt(const QString& dottedAddress) override;
+    void ShowInformation(const QString& text) override;
+    bool HasUsbLink() const { return usbLink != nullptr; }
+    bool HasNetworkLink() const { return netLink != nullptr; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
@@ -181,6 +206,20 @@ private:
     // FMainLevels.cpp
     void tmInLevelDetTimer();
 
+    // FMainUsb.cpp and FMainNetwork.cpp
+    void CreateLinkCarriers();
+    void StartProbe(int timeoutMs);
+    void OnDeviceAddressReply(std::span<const std::uint8_t> payload);
+    QString ConnectedPortText() const;
+    void OnHidDeviceHeld() override;
+    void OnHidDeviceRemoved() override;
+    void OnHidReadError(const QString& message) override;
+    void OnSocketStatus(const QString& text) override;
+    // The open link, looked for in the order serial, USB, network; none without one.
+    LinkSession* OpenLink() const;
+    template <class Action>
+    void WithOpenLink(Action action);
+
     LinkEnvironment environment;
     EditorDialogs dialogs;
 
@@ -207,6 +246,15 @@ private:
     int gateChannel = 0;
     std::array<std::uint32_t, 18> curveDirty{};
     std::uint32_t deviceIp = 0;
+
+    // The USB and network side: the HID device and the TCP client outlive the link objects.
+    std::unique_ptr<HidBackend> ownHidBackend;
+    HidBackend* hidBackend = nullptr;
+    std::unique_ptr<UsbCarrier> usbCarrier;
+    std::unique_ptr<NetCarrier> netCarrier;
+    std::unique_ptr<LUsbProc> usbLink;
+    std::unique_ptr<LNetProc> netLink;
+    bool autoNetwork = false;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;

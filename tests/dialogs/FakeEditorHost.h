@@ -2,6 +2,8 @@
 
 #include "dialogs/EditorHost.h"
 #include "mainwindow/LanguageTable.h"
+#include "protocol/CommandCode.h"
+#include "protocol/Commands.h"
 #include "support/RecordingHost.h"
 
 // A main window stand-in for the dialogs: English texts, and a record of what they asked for.
@@ -23,7 +25,29 @@ public:
     void StartDisconnect() override { ++disconnectRequests; }
     void FinishProgress() override { ++progressFinished; }
     void NetworkSetupClick() override {}
-    std::uint32_t GetDeviceIp() const override { return 0; }
+    std::uint32_t GetDeviceIp() const override { return deviceIp; }
+    bool HasUsbDevice() const override { return usbDevice; }
+    bool HasDeviceIp() const override { return deviceIp != 0; }
+    void OpenUsbLink() override { opened.append(QStringLiteral("USB")); }
+    void OpenNetworkLink() override { opened.append(QStringLiteral("NET")); }
+    void ConnectByAddress() override { ++addressConnects; }
+    void ReopenHidDevice() override { ++hidReopens; }
+    void SetDeviceId(int id) override
+    {
+        if (id >= 1 && id <= 250)
+            deviceId = static_cast<std::uint8_t>(id);
+    }
+    void SetDeviceAddress(std::uint32_t ip) override
+    {
+        if (ip == deviceIp)
+            return;
+        deviceIp = ip;
+        SendCommand(CM_MCS_CMD(deviceId, CommandCode::CM_MCS_SET_IP, ip >> 24, ip >> 16 & 0xFF, ip >> 8 & 0xFF, ip & 0xFF),
+                    true);
+    }
+    void SetAutoNetwork(bool automatic) override { autoNetwork = automatic; }
+    void PointSocketAt(const QString& dottedAddress) override { socketAddresses.append(dottedAddress); }
+    void ShowInformation(const QString& text) override { information.append(text); }
 
     std::vector<std::uint8_t> SentCodes() const
     {
@@ -45,4 +69,11 @@ public:
     bool linkControlsEnabled = false;
     int disconnectRequests = 0;
     int progressFinished = 0;
+    bool usbDevice = false;
+    std::uint32_t deviceIp = 0;
+    int addressConnects = 0;
+    int hidReopens = 0;
+    std::optional<bool> autoNetwork;
+    QStringList socketAddresses;
+    QStringList information;
 };

@@ -6,13 +6,14 @@
 #include "platform/ModalScript.h"
 
 #include "support/EventLoop.h"
+#include "support/FakeHid.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// The editor as the program starts it, with no processor to find: no serial port and no
-// address, and every modal window answered by the script instead of waiting.
+// The editor as the program starts it, with no processor to find: no serial port, no address
+// and no HID device, and every modal window answered by the script instead of waiting.
 class EditorFixture : public ::testing::Test {
 protected:
     static LinkEnvironment NoDevices()
@@ -24,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<TfmMain>(NoDevices());
+        main = std::make_unique<TfmMain>(NoDevices(), &hidBus);
         main->CreateDialogs();
         main->show();
     }
@@ -55,5 +56,7 @@ protected:
     }
 
     ModalScript modals;
+    // Empty unless a test plugs a device in: no test reaches the machine's own HID devices.
+    FakeHidBackend hidBus;
     std::unique_ptr<TfmMain> main;
 };

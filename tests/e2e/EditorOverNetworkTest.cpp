@@ -1,0 +1,91 @@
+// The editor against the simulated processor's TCP server on 127.0.0.1: found by the start-up
+// scan, read out and polled, whatever way the stream cuts or joins the replies.
+
+#include "EditorScanFixture.h"
+#include "SimulatorRecord.h"
+
+#include "dialogs/FNetWorkScan.h"
+#include "protocol/CommandCode.h"
+#include "protocol/LUnitControl.h"
+
+#include "simulator/Device.h"
+#include "simulator/TcpServer.h"
+
+namespace {
+
+namespace Code = CommandCode;
+
+class EditorOverNetwork : public EditorScanFixture {
+protected:
+    LinkEnvironment Environment()
+    {
+        LinkEnvironment environment = NoDevices();
+        environment.deviceIp = *ParseDottedIp(QStringLiteral("127.0.0.1"));
+        environment.devicePort = server.Start();
+        return environment;
+    }
+
+    std::vector<std::uint8_t> Requests() const { return CodesOf(FramesReceivedBy(device)); }
+
+    bool OnlineAndPolling() const { return main->IsOnline() && LevelPolls(FramesReceivedBy(device)) >= 2; }
+
+    zpt550sim::Device device;
+    zpt550sim::TcpServer server{device};
+};
+
+TEST_F(EditorOverNetwork, TheStartUpScanConnectsReadsTheUnitAndPollsTheLevels)
+{
+    device.SetCurrentPreset(5);
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+
+    EXPECT_TRUE(main->HasNetworkLink());
+    const std::vector<std::uint8_t> requests = Requests();
+    EXPECT_EQ(requests.front(), Code::CM_MCS_CONNECT);
+    EXPECT_EQ(Count(requests, Code::CM_MCS_READ_PRESET_NAME), 21u);
+    EXPECT_EQ(Count(requests, Code::CM_MCS_READ_IMAGE), 26u);
+    EXPECT_EQ(Count(requests, Code::CM_MCS_DEVICE_IP), 0u) << "the address is asked for on USB only";
+    EXPECT_EQ(main->GetCurrentPreset(), 5);
+    EXPECT_EQ(main->windowTitle(), "KORVANE ZPT-550 DSP Processor Editor V1.0    Connected Port => IP : 127.0.0.1");
+    EXPECT_FALSE(main->Dialogs().fmNetwork->isVisible());
+}
+
+TEST_F(EditorOverNetwork, RepliesCutOrJoinedByTheStreamLoseNothing)
+{
+    zpt550sim::WriteShaping shaping;
+    shaping.splitAt = 7;
+    shaping.splitPause = std::chrono::milliseconds(2);
+    shaping.mergeReplies = true;
+    server.SetWriteShaping(shaping);
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    const zpt550sim::UnitImage image = device.Image();
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), main->UnitControl().GetImage().begin()));
+}
+
+TEST_F(EditorOverNetwork, AProcessorWithAnotherIdEndsTheAttempt)
+{
+    device.SetDeviceId(2);
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return ScanExhausted(); }, 30000));
+    EXPECT_FALSE(main->IsOnline());
+    EXPECT_FALSE(main->HasLink());
+    EXPECT_EQ(main->GetDeviceId(), 1) << "over the network the editor keeps its own ID";
+}
+
+TEST_F(EditorOverNetwork, TheIdAndAddressDialogIsReadOnlyWhileOnline)
+{
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    modals.Answer([](const ModalRequest& request) {
+        EXPECT_EQ(request.formName, "fmNetworkSetup");
+        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("gbIdSetting")->isEnabled());
+        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("gbIpSetting")->isEnabled());
+        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("edIp1")->isEnabled());
+        return int(mrCancel);
+    });
+    main->NetworkSetupClick();
+    EXPECT_EQ(modals.Pending(), 0u);
+}
+
+} // namespace
