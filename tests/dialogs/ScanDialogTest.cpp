@@ -110,4 +110,69 @@ TEST_F(ScanDialog, ANewScanDoesNotEndOnAnEarlierSuccess)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(ScanDialog, AHeldUsbDeviceOrAKnownAddressIsTriedBeforeThePorts)
+{
+    struct Case {
+        const char* name;
+        bool usbDevice;
+        std::uint32_t deviceIp;
+        QStringList ports;
+        QString firstStatus;
+        QStringList attempts;
+        QStringList counters;
+    };
+    const std::vector<Case> cases = {
+        {"USB and two ports", true, 0x7F000001, {"COM1", "COM3"}, "Scan USB", {"USB", "COM1", "COM3"},
+         {"1/3", "2/3", "3/3"}},
+        {"address, no port", false, 0x7F000001, {}, "Scan Ethernet", {"NET"}, {"1/1"}},
+        {"neither, two ports", false, 0, {"COM1", "COM2"}, "ScaningCOM1 ......", {"COM1", "COM2"}, {"1/2", "2/2"}},
+    };
+    for (const Case& c : cases) {
+        FakeEditorHost caseHost;
+        caseHost.usbDevice = c.usbDevice;
+        caseHost.deviceIp = c.deviceIp;
+        caseHost.ports = c.ports;
+        TfmNetwork scan{caseHost};
+        scan.show();
+        scan.RestartScan();
+        EXPECT_EQ(scan.StatusText(), c.firstStatus) << c.name;
+        QStringList counters;
+        for (int i = 0; i < c.attempts.size(); ++i) {
+            ASSERT_TRUE(WaitFor([&] { return caseHost.opened.size() > i; })) << c.name;
+            counters << scan.AttemptText();
+            scan.ReportAttempt(false);
+        }
+        ASSERT_TRUE(WaitFor([&] { return scan.ButtonsEnabled(); })) << c.name;
+        EXPECT_EQ(caseHost.opened, c.attempts) << c.name;
+        EXPECT_EQ(counters, c.counters) << c.name;
+        EXPECT_EQ(scan.StatusText(), "No Device found.") << c.name;
+        EXPECT_EQ(scan.AttemptText(), "") << c.name;
+    }
+}
+
+TEST_F(ScanDialog, TheNetworkAttemptIsEndedByItsOwnWatchdog)
+{
+    host.deviceIp = 0x7F000001;
+    host.ports = {"COM1"};
+    dialog.RestartScan();
+    ASSERT_TRUE(Opened(1));
+    EXPECT_EQ(host.opened.front(), "NET");
+    // 6 s at a hundredth: the attempt is abandoned without any report.
+    ASSERT_TRUE(Opened(2));
+    EXPECT_EQ(host.opened.back(), "COM1");
+}
+
+TEST_F(ScanDialog, ANewScanReachesForTheAddressAndTheHidDeviceFirst)
+{
+    dialog.btnOKClick();
+    EXPECT_EQ(host.addressConnects, 1);
+    EXPECT_EQ(host.hidReopens, 1);
+}
+
+TEST_F(ScanDialog, TheSocketsStateIsShownAsTheStatus)
+{
+    dialog.ShowStatus("Connecting IP:127.0.0.1");
+    EXPECT_EQ(dialog.StatusText(), "Connecting IP:127.0.0.1");
+}
+
 } // namespace
