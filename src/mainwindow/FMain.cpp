@@ -6,7 +6,6 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "dialogs/FExit.h"
-#include "dialogs/FNetworkSetup.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"

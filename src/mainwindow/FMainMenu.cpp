@@ -114,7 +114,7 @@ void TfmMain::BuildMainMenu()
     QMenu& workingStatus = *AddSubMenu("WorkingStatus");
     for (int status = 0; status < static_cast<int>(std::size(WorkStatusItems)); ++status)
         SetTag(AddItem(workingStatus, WorkStatusItems[status], [this](QAction* item) { MemorizeClick(item); }, true), status);
-    AddItem(*MainMenu, "SettingID", {})->setVisible(false);
+    AddItem(*MainMenu, "SettingID", run(&TfmMain::SettingIDClick))->setVisible(false);
     AddItem(*MainMenu, "NetworkSetup", run(&TfmMain::NetworkSetupClick))->setVisible(false);
     AddItem(*MainMenu, "TestTone", modal(&EditorDialogs::fmTest));
     AddItem(*MainMenu, "ChNameList", modal(&EditorDialogs::fmChNameList));

@@ -3,6 +3,7 @@
 
 #include "mainwindow/TfmMain.h"
 
+#include "dialogs/FIdSelect.h"
 #include "dialogs/FInformation.h"
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
@@ -75,14 +76,25 @@ void TfmMain::OnSocketStatus(const QString& text)
         dialogs.fmNetwork->ShowStatus(text);
 }
 
+bool TfmMain::IsOnlineOverSerialOrNetwork() const
+{
+    return !usbLink && rzbMenuLink->GetCaption() == GetSidText(QStringLiteral("SID_ONLINE"));
+}
+
 void TfmMain::NetworkSetupClick()
 {
     if (!dialogs.fmNetworkSetup)
         return;
-    const bool onlineOverSerialOrNetwork =
-        !usbLink && rzbMenuLink->GetCaption() == GetSidText(QStringLiteral("SID_ONLINE"));
-    dialogs.fmNetworkSetup->SetAccess(!onlineOverSerialOrNetwork, usbLink != nullptr);
+    dialogs.fmNetworkSetup->SetAccess(!IsOnlineOverSerialOrNetwork(), usbLink != nullptr);
     ShowDialogModal(dialogs.fmNetworkSetup.get());
+}
+
+void TfmMain::SettingIDClick()
+{
+    if (!dialogs.fmIdSelect)
+        return;
+    dialogs.fmIdSelect->SetAccess(!IsOnlineOverSerialOrNetwork());
+    ShowDialogModal(dialogs.fmIdSelect.get());
 }
 
 void TfmMain::ShowInformation(const QString& text)

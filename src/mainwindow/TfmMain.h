@@ -140,6 +140,8 @@ public:
     void SetAutoNetwork(bool automatic) override { autoNetwork = automatic; }
     void PointSocketAt(const QString& dottedAddress) override;
     void ShowInformation(const QString& text) override;
+    // The device-ID dialog of the hidden menu item; usable offline and over USB.
+    void SettingIDClick();
     bool HasUsbLink() const { return usbLink != nullptr; }
     bool HasNetworkLink() const { return netLink != nullptr; }
 
@@ -211,6 +213,7 @@ private:
     void StartProbe(int timeoutMs);
     void OnDeviceAddressReply(std::span<const std::uint8_t> payload);
     QString ConnectedPortText() const;
+    bool IsOnlineOverSerialOrNetwork() const;
     void OnHidDeviceHeld() override;
     void OnHidDeviceRemoved() override;
     void OnHidReadError(const QString& message) override;

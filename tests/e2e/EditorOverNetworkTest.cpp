@@ -5,6 +5,7 @@
 #include "SimulatorRecord.h"
 
 #include "dialogs/FNetWorkScan.h"
+#include "dialogs/FNetworkSetup.h"
 #include "protocol/CommandCode.h"
 #include "protocol/LUnitControl.h"
 
@@ -77,15 +78,40 @@ TEST_F(EditorOverNetwork, TheIdAndAddressDialogIsReadOnlyWhileOnline)
 {
     StartEditor(Environment());
     ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
-    modals.Answer([](const ModalRequest& request) {
-        EXPECT_EQ(request.formName, "fmNetworkSetup");
-        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("gbIdSetting")->isEnabled());
-        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("gbIpSetting")->isEnabled());
-        EXPECT_FALSE(request.form->FindComponentAs<QWidget>("edIp1")->isEnabled());
-        return int(mrCancel);
-    });
+    // Whatever modal answer is left takes the dialog; its controls keep what was set.
     main->NetworkSetupClick();
-    EXPECT_EQ(modals.Pending(), 0u);
+    const TfmNetworkSetup& setup = *main->Dialogs().fmNetworkSetup;
+    EXPECT_EQ(modals.Requests().back().formName, "fmNetworkSetup");
+    EXPECT_FALSE(setup.FindComponentAs<QWidget>("gbIdSetting")->isEnabled());
+    EXPECT_FALSE(setup.FindComponentAs<QWidget>("gbIpSetting")->isEnabled());
+    EXPECT_FALSE(setup.FindComponentAs<QWidget>("edIp1")->isEnabled());
+}
+
+TEST_F(EditorOverNetwork, ANewAddressIsSentToTheProcessorOnlyWhenItChanges)
+{
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    const auto setIpFrames = [&] {
+        std::vector<BSTM> payloads;
+        for (const BSTM& frame : FramesReceivedBy(device))
+            if (LCmd(frame, LCmd::ModeFrame).GetCode() == Code::CM_MCS_SET_IP)
+                payloads.push_back(LCmd(frame, LCmd::ModeFrame).GetPayload());
+        return payloads;
+    };
+    main->SetDeviceAddress(*ParseDottedIp(QStringLiteral("127.0.0.1")));
+    main->SetDeviceAddress(0xC0A80166);
+    ASSERT_TRUE(WaitFor([&] { return !setIpFrames().empty(); }));
+    EXPECT_EQ(setIpFrames(), (std::vector<BSTM>{{0xC0, 0xA8, 0x01, 0x66}}));
+    EXPECT_EQ(main->GetDeviceIp(), 0xC0A80166u);
+}
+
+TEST_F(EditorOverNetwork, AnAutomaticAddressIsForgottenBeforeTheNextScan)
+{
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    main->SetAutoNetwork(true);
+    main->ConnectByAddress();
+    EXPECT_FALSE(main->HasDeviceIp());
 }
 
 } // namespace
