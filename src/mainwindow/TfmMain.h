@@ -19,6 +19,7 @@ class LBitmapButton;
 class LCommProc;
 class LMyFFTDrawPhase;
 class LUnitControl;
+struct LevelReply;
 class QMenu;
 class QMenuBar;
 struct CaptionStep;
@@ -114,6 +115,13 @@ public:
     void FinishProgress() override;
     void NetworkSetupClick() override;
 
+    // Preset store and recall (FMainPresets.cpp).
+    void StorePreset(int index, const PresetNameBytes& name) override;
+    void RecallPreset(int number) override;
+    void bStoreClick();
+    void bRecallClick();
+    void SendFactoryReset() override;
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
@@ -178,8 +186,15 @@ private:
     void tmLockPromptTimer();
     void tmProcessShowTimer();
 
+    // FMainPresets.cpp
+    void StopLevelPolling();
+    void ShowProgress(const char* textKey, int maximum);
+
     // FMainLevels.cpp
     void tmInLevelDetTimer();
+    void ShowAecLevels(const LevelReply& reply);
+    // The channel's compressor ratio index is not 0, so its limiter bit may light a lamp.
+    bool CompressorEngaged(int channel) const;
 
     LinkEnvironment environment;
     EditorDialogs dialogs;
@@ -207,6 +222,8 @@ private:
     int gateChannel = 0;
     std::array<std::uint32_t, 18> curveDirty{};
     std::uint32_t deviceIp = 0;
+    // The channel loaded into the shared input or output page; its level shows on that page's meter.
+    int pageChannel = 0;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;

@@ -14,7 +14,7 @@ public:
     void MarkCurveDirty(int) override {}
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
     void CloseMainWindow() override { ++closeRequests; }
-    bool IsConnected() const override { return false; }
+    bool IsConnected() const override { return connected; }
     QStringList SerialPortNames() const override { return ports; }
     void SetComPortName(const QString& name) override { comPortName = name; }
     void OpenSerialLink() override { opened.append(comPortName); }
@@ -24,6 +24,9 @@ public:
     void FinishProgress() override { ++progressFinished; }
     void NetworkSetupClick() override {}
     std::uint32_t GetDeviceIp() const override { return 0; }
+    void StorePreset(int index, const PresetNameBytes& name) override { stored.push_back({index, name}); }
+    void RecallPreset(int number) override { recalled.push_back(number); }
+    void SendFactoryReset() override { ++factoryResets; }
 
     std::vector<std::uint8_t> SentCodes() const
     {
@@ -45,4 +48,8 @@ public:
     bool linkControlsEnabled = false;
     int disconnectRequests = 0;
     int progressFinished = 0;
+    bool connected = false;
+    std::vector<std::pair<int, PresetNameBytes>> stored;
+    std::vector<int> recalled;
+    int factoryResets = 0;
 };
