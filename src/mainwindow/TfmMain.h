@@ -122,6 +122,10 @@ public:
     void bRecallClick();
     void SendFactoryReset() override;
 
+    // Preset files (FMainFiles.cpp).
+    void OpenClick();
+    void SaveClick();
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
@@ -189,6 +193,12 @@ private:
     // FMainPresets.cpp
     void StopLevelPolling();
     void ShowProgress(const char* textKey, int maximum);
+
+    // FMainFiles.cpp
+    void OpenPresetFile();
+    void SavePresetFile();
+    // The information window with one message.
+    void ShowInformation(const char* textKey);
 
     // FMainLevels.cpp
     void tmInLevelDetTimer();
