@@ -61,6 +61,9 @@ void EditorDialogs::Create(EditorHost& host)
     fmLinkSel = std::make_unique<TfmLinkSel>(host);
     fmChNameList = std::make_unique<TfmChNameList>(host);
     fmStoreName = std::make_unique<TfmStoreName>(host);
+    fmStoreName->SetLists(*fmStorePreset, *fmRecallPreset);
+    fmStorePreset->SetNameDialog(*fmStoreName);
+    fmRecallPreset->SetNameDialog(*fmStoreName);
     fmNetworkSetup = std::make_unique<TfmNetworkSetup>(host);
     fmCopy = std::make_unique<TfmCopy>(host);
     fmPhantomPotent = std::make_unique<TfmPhantomPotent>(host);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Commands.h"
 #include "protocol/ModelHost.h"
 
 #include <QString>
@@ -32,6 +33,12 @@ public:
     virtual void FinishProgress() = 0;
     virtual void NetworkSetupClick() = 0;
 
+    // The preset operations of the name dialog: index 0 to 20 stores preset index + 1; number 0
+    // to 21 recalls that preset. Both run their course on the processor before they return.
+    virtual void StorePreset(int index, const PresetNameBytes& name) = 0;
+    virtual void RecallPreset(int number) = 0;
+    // Returns the processor to its factory settings; it restarts and the editor goes offline.
+    virtual void SendFactoryReset() = 0;
     // First octet in the most significant byte.
     virtual std::uint32_t GetDeviceIp() const = 0;
 

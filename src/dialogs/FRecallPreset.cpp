@@ -3,6 +3,6 @@
 #include "protocol/PresetListText.h"
 
 TfmRecallPreset::TfmRecallPreset(EditorHost& host)
-    : PresetListDialog(host, "fmRecallPreset", "SID_RECALL_PRESET", RecallPresetListText())
+    : PresetListDialog(host, "fmRecallPreset", "SID_RECALL_PRESET", RecallPresetListText(), 0, false)
 {
 }

@@ -1,9 +1,44 @@
 #pragma once
 
 #include "dialogs/EditorForm.h"
+#include "protocol/Commands.h"
 
-// The preset-name dialog.
-class TfmStoreName : public TitledDialog {
+class LEdit;
+class PresetListDialog;
+
+// The preset-name dialog, shown over a preset list for the row picked there: in store mode it
+// takes a new name and stores the current settings under it, in recall mode it shows the name
+// and recalls the preset.
+class TfmStoreName : public EditorForm {
+    Q_OBJECT
 public:
-    explicit TfmStoreName(EditorHost& host) : TitledDialog(host, "fmStoreName", "SID_PST_NAME") {}
+    explicit TfmStoreName(EditorHost& host);
+
+    // The lists the dialog closes and renames; set once both exist.
+    void SetLists(PresetListDialog& storeList, PresetListDialog& recallList);
+
+    // A picked row: its title ("U03 : "), its 14 name bytes and what OK then does.
+    void SetTitle(const QString& title);
+    void SetName(const PresetNameBytes& name);
+    void SetPresetIndex(int index) { presetIndex = index; }
+    void SetStoreMode(bool flag) { storeMode = flag; }
+    int GetPresetIndex() const { return presetIndex; }
+    bool IsStoreMode() const { return storeMode; }
+
+    void btnOKClick();
+    void bnCancelClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    LLabel* lTitle;
+    LLabel* lblPresetName;
+    LEdit* edName;
+    LBitmapButton* btnOK;
+    LBitmapButton* bnCancel;
+    PresetListDialog* storeList = nullptr;
+    PresetListDialog* recallList = nullptr;
+    int presetIndex = 0;
+    bool storeMode = false;
 };

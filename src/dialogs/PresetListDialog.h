@@ -6,6 +6,7 @@
 #include <string>
 
 class QPlainTextEdit;
+class TfmStoreName;
 
 // The list of presets with their names that the store and recall dialogs show: rows of
 // 27 bytes (key, 14 name bytes, CR LF) in the processor's text encoding.
@@ -16,8 +17,16 @@ public:
     void SetPresetName(int row, const PresetNameBytes& name);
     const std::string& PresetListText() const { return listText; }
 
+    void SetNameDialog(TfmStoreName& dialog) { nameDialog = &dialog; }
+    // A row picked, counted as the list control counts them (1 is the first preset, below the
+    // title row): the name dialog opens over the list for that preset.
+    void vledPresetNameSelectCell(int gridRow);
+    void CloseList() { CloseWith(mrOk); }
+
 protected:
-    PresetListDialog(EditorHost& host, const QString& formName, const char* titleKey, std::string initialText);
+    // firstNumber: the preset number of the first row.
+    PresetListDialog(EditorHost& host, const QString& formName, const char* titleKey, std::string initialText,
+                     int firstNumber, bool storeMode);
     void FormShow() override;
 
 private:
@@ -25,6 +34,10 @@ private:
 
     const char* titleKey;
     std::string listText;
+    int firstNumber;
+    bool storeMode;
+    bool showingList = false;
+    TfmStoreName* nameDialog = nullptr;
     LLabel* lPresetSelect;
     QPlainTextEdit* vledPresetName;
 };

@@ -138,7 +138,7 @@ void TfmMain::BuildPresetBox(QWidget& client)
     Add<LLabel>(rzgPreset, "lbPstNum", Layout::PresetNumber)->SetFontColor(clLime);
     Add<LLabel>(rzgPreset, "lPstName", Layout::PresetNameCaption);
     Add<LLabel>(rzgPreset, "lbPstName", Layout::PresetName)->SetFontColor(clLime);
-    Add<LBitmapButton>(rzgPreset, "bStore", Layout::StoreButton);
-    Add<LBitmapButton>(rzgPreset, "bRecall", Layout::RecallButton);
+    Add<LBitmapButton>(rzgPreset, "bStore", Layout::StoreButton)->OnClick = [this](QObject*) { bStoreClick(); };
+    Add<LBitmapButton>(rzgPreset, "bRecall", Layout::RecallButton)->OnClick = [this](QObject*) { bRecallClick(); };
     Add<LLabel>(rzgPreset, "lbShowIdNumber", Layout::DeviceIdLabel);
 }

@@ -9,7 +9,6 @@
 #include "dialogs/FFactory.h"
 #include "dialogs/FGroupCtrl.h"
 #include "dialogs/FHidData.h"
-#include "dialogs/FInformation.h"
 #include "dialogs/FLinkSel.h"
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FMemo.h"
@@ -88,8 +87,8 @@ void TfmMain::BuildMainMenu()
     };
 
     QMenu& file = *AddSubMenu("File");
-    AddItem(file, "Open", {});
-    AddItem(file, "Save", {});
+    AddItem(file, "Open", run(&TfmMain::OpenClick));
+    AddItem(file, "Save", run(&TfmMain::SaveClick));
     AddSeparator(file, "N1");
     AddItem(file, "Upload", {});
     AddItem(file, "Download", {});
@@ -155,10 +154,7 @@ void TfmMain::FactoryDefaultClick()
         ShowDialogModal(dialogs.fmFactory.get());
         return;
     }
-    if (!dialogs.fmInformation)
-        return;
-    dialogs.fmInformation->SetMessage(GetSidText("SID_INFO_CON_FIRST"));
-    ShowModal(*dialogs.fmInformation);
+    ShowInformation("SID_INFO_CON_FIRST");
 }
 
 void TfmMain::MemorizeClick(QObject* sender)

@@ -25,6 +25,7 @@ class LNetProc;
 class LUsbProc;
 class LMyFFTDrawPhase;
 class LUnitControl;
+struct LevelReply;
 class QMenu;
 class QMenuBar;
 struct CaptionStep;
@@ -126,6 +127,17 @@ public:
     void FinishProgress() override;
     void NetworkSetupClick() override;
 
+    // Preset store and recall (FMainPresets.cpp).
+    void StorePreset(int index, const PresetNameBytes& name) override;
+    void RecallPreset(int number) override;
+    void bStoreClick();
+    void bRecallClick();
+    void SendFactoryReset() override;
+
+    // Preset files (FMainFiles.cpp).
+    void OpenClick();
+    void SaveClick();
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
@@ -205,8 +217,21 @@ private:
     void tmLockPromptTimer();
     void tmProcessShowTimer();
 
+    // FMainPresets.cpp
+    void StopLevelPolling();
+    void ShowProgress(const char* textKey, int maximum);
+
+    // FMainFiles.cpp
+    void OpenPresetFile();
+    void SavePresetFile();
+    // The information window with one message.
+    void ShowInformation(const char* textKey);
+
     // FMainLevels.cpp
     void tmInLevelDetTimer();
+    void ShowAecLevels(const LevelReply& reply);
+    // The channel's compressor ratio index is not 0, so its limiter bit may light a lamp.
+    bool CompressorEngaged(int channel) const;
 
     // FMainUsb.cpp and FMainNetwork.cpp
     void CreateLinkCarriers();
@@ -249,6 +274,8 @@ private:
     int gateChannel = 0;
     std::array<std::uint32_t, 18> curveDirty{};
     std::uint32_t deviceIp = 0;
+    // The channel loaded into the shared input or output page; its level shows on that page's meter.
+    int pageChannel = 0;
 
     // The USB and network side: the HID device and the TCP client outlive the link objects.
     std::unique_ptr<HidBackend> ownHidBackend;

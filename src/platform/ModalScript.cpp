@@ -22,6 +22,16 @@ ModalScript& ModalScript::Answer(ModalAnswerer act)
     return *this;
 }
 
+ModalScript& ModalScript::AnswerFile(const QString& fileName)
+{
+    return Answer([fileName](const ModalRequest& request) {
+        if (!request.fileName)
+            return int(mrCancel);
+        *request.fileName = fileName;
+        return int(mrOk);
+    });
+}
+
 int ModalScript::Next(const ModalRequest& request)
 {
     requests.push_back(request);

@@ -21,6 +21,9 @@ public:
     // answer, mrNone taking the form's own modal result.
     ModalScript& Answer(ModalAnswerer act);
 
+    // The next request, a file dialog, chooses the file.
+    ModalScript& AnswerFile(const QString& fileName);
+
     const std::vector<ModalRequest>& Requests() const { return requests; }
     int Unexpected() const { return unexpected; }
     std::size_t Pending() const { return answers.size(); }

@@ -1,5 +1,6 @@
 #include "platform/ModalSeam.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -73,6 +74,23 @@ int ShowMessage(QWidget* parent, const QString& text, const QString& caption, Me
         return answerer(ModalRequest{nullptr, {}, text, caption, buttons});
     QMessageBox box(QMessageBox::NoIcon, caption, text, ToStandardButtons(buttons), parent);
     return ToModalResult(box.exec());
+}
+
+std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter)
+{
+    QString name;
+    if (const ModalAnswerer answerer = CurrentAnswerer()) {
+        ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, mode, &name};
+        if (answerer(request) != mrOk)
+            return std::nullopt;
+    } else if (mode == FileDialogMode::Open) {
+        name = QFileDialog::getOpenFileName(parent, {}, {}, filter);
+    } else {
+        name = QFileDialog::getSaveFileName(parent, {}, {}, filter);
+    }
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 ModalAnswerer SetModalAnswerer(ModalAnswerer answerer)

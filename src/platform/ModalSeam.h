@@ -6,11 +6,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The one door through which every modal form and message box goes. In the running editor it
 // waits for the user; tests install an answerer (see ModalScript) that answers instead.
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class FileDialogMode { Open, Save };
 
 // What a modal request shows: a form, or a message box's text, caption and buttons.
 struct ModalRequest {
@@ -19,6 +21,9 @@ struct ModalRequest {
     QString text;
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
+    // A file dialog: its mode, its filter in text, and where the answer puts the chosen name.
+    std::optional<FileDialogMode> fileMode;
+    QString* fileName = nullptr;
 };
 
 // Returns the request's result; for a form, mrNone means "whatever modal result the form holds".
@@ -30,6 +35,10 @@ int ShowModal(LForm& form);
 // A message box; returns the button chosen (mrOk, mrYes, ...).
 int ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                 MessageButtons buttons = MessageButtons::Ok);
+
+// A file dialog for one filter ("*.prs"); nothing when cancelled. A save dialog asks before
+// overwriting a file.
+std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter);
 
 // Replaces the waiting with the answerer; an empty answerer restores it. Returns the previous one.
 ModalAnswerer SetModalAnswerer(ModalAnswerer answerer);

@@ -2,6 +2,8 @@
 
 #include "protocol/Commands.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <string>
 
@@ -20,3 +22,10 @@ std::string StorePresetListText();
 
 // Replaces the name of one row; a row the text does not hold is ignored.
 void SplicePresetName(std::string& listText, int row, const PresetNameBytes& name);
+
+// The 14 name bytes of one row; blanks for a row the text does not hold.
+PresetNameBytes PresetNameOfRow(const std::string& listText, int row);
+// The key of a preset number: "F00" for the factory preset, "U01" to "U21" for the others.
+std::string PresetKey(int number);
+// A name as the name dialog edits it: without its trailing blanks and CRs.
+QString PresetNameForEditing(const PresetNameBytes& name);

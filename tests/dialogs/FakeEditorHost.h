@@ -16,7 +16,7 @@ public:
     void MarkCurveDirty(int) override {}
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
     void CloseMainWindow() override { ++closeRequests; }
-    bool IsConnected() const override { return false; }
+    bool IsConnected() const override { return connected; }
     QStringList SerialPortNames() const override { return ports; }
     void SetComPortName(const QString& name) override { comPortName = name; }
     void OpenSerialLink() override { opened.append(comPortName); }
@@ -48,6 +48,9 @@ public:
     void SetAutoNetwork(bool automatic) override { autoNetwork = automatic; }
     void PointSocketAt(const QString& dottedAddress) override { socketAddresses.append(dottedAddress); }
     void ShowInformation(const QString& text) override { information.append(text); }
+    void StorePreset(int index, const PresetNameBytes& name) override { stored.push_back({index, name}); }
+    void RecallPreset(int number) override { recalled.push_back(number); }
+    void SendFactoryReset() override { ++factoryResets; }
 
     std::vector<std::uint8_t> SentCodes() const
     {
@@ -76,4 +79,8 @@ public:
     std::optional<bool> autoNetwork;
     QStringList socketAddresses;
     QStringList information;
+    bool connected = false;
+    std::vector<std::pair<int, PresetNameBytes>> stored;
+    std::vector<int> recalled;
+    int factoryResets = 0;
 };

@@ -1,0 +1,106 @@
+// Preset files on the PC: opening one into the model (and the processor) and saving the model.
+
+#include "mainwindow/TfmMain.h"
+
+#include "dialogs/FInformation.h"
+#include "controls/LMyFFTDrawPhase.h"
+#include "mainwindow/PresetFileName.h"
+#include "platform/ModalSeam.h"
+#include "protocol/CommandCode.h"
+#include "protocol/Commands.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/PresetFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+namespace Code = CommandCode;
+
+constexpr int PresetFileTimeoutMs = 50000;
+constexpr int AckStepTimeoutMs = 5000;
+// Progress steps of a preset file sent to the processor, one per acknowledged command.
+constexpr int PresetFileSteps = 250;
+const QString PresetFilter = QStringLiteral("*.prs");
+
+// The whole file, or nothing when it cannot be read or is larger than any file we take.
+std::optional<QByteArray> ReadWholeFile(const QString& name, qint64 limit)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+void TfmMain::ShowInformation(const char* textKey)
+{
+    if (!dialogs.fmInformation)
+        return;
+    dialogs.fmInformation->SetMessage(GetSidText(QString::fromLatin1(textKey)));
+    ShowModal(*dialogs.fmInformation);
+}
+
+void TfmMain::OpenClick()
+{
+    refreshing = true;
+    OpenPresetFile();
+    refreshing = false;
+    for (LMyFFTDrawPhase* plot : plotControls)
+        if (plot)
+            plot->update();
+}
+
+void TfmMain::OpenPresetFile()
+{
+    const std::optional<QString> name = AskFileName(this, FileDialogMode::Open, PresetFilter);
+    if (!name)
+        return;
+    ResetEqSelection();
+    const std::optional<QByteArray> bytes = ReadWholeFile(*name, PresetFileLayout::FileSize);
+    const std::optional<PresetBodyBytes> body =
+        bytes ? ParsePresetFile({reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                 static_cast<std::size_t>(bytes->size())})
+              : std::nullopt;
+    if (!body) {
+        ShowInformation("SID_INFO_ERROR_FILE");
+        return;
+    }
+    SetLinkTimeout(PresetFileTimeoutMs);
+    if (connected)
+        tmInLevelDet.SetEnabled(false);
+    unitControl->LoadPresetAndSend(*body);
+    if (connected) {
+        // Only a processor answers the end of the parameters, which ends the transfer.
+        operation = TransferPresetFile;
+        SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_END_PARAMS), true);
+        ShowProgress("SID_DOWNLOAD_PARAMETER", PresetFileSteps);
+    }
+    refreshing = true;
+    RefreshFromUnit();
+    refreshing = false;
+    tmInLevelDet.SetEnabled(true);
+    SetLinkTimeout(AckStepTimeoutMs);
+}
+
+void TfmMain::SaveClick()
+{
+    SavePresetFile();
+}
+
+void TfmMain::SavePresetFile()
+{
+    const std::string text = unitControl->SerializePreset() + std::string(LineEnd);
+    const std::optional<QString> chosen = AskFileName(this, FileDialogMode::Save, PresetFilter);
+    if (!chosen)
+        return;
+    // Written whole or not at all: a failed write leaves an earlier file as it was.
+    QSaveFile file(PresetFileName(*chosen));
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written)
+        ShowInformation("SID_INFO_ERROR_FILE");
+}

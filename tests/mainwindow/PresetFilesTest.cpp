@@ -1,0 +1,152 @@
+#include "mainwindow/LinkedEditor.h"
+
+#include "dialogs/FInformation.h"
+#include "platform/LLabel.h"
+#include "dialogs/FProcess.h"
+#include "mainwindow/PresetFileName.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/PresetFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace Code = CommandCode;
+
+QByteArray ReadAll(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(PresetFileName, EndsInOneLowerCaseExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/show", "/tmp/show.prs"},         {"/tmp/show.prs", "/tmp/show.prs"},
+        {"/tmp/show.PRS", "/tmp/show.prs"},     {"/tmp/show.prs.prs", "/tmp/show.prs"},
+        {"/tmp/show.Prs", "/tmp/show.Prs.prs"}, {"/tmp/a.prsx", "/tmp/a.prs"},
+    };
+    for (const auto& [chosen, saved] : cases)
+        EXPECT_EQ(PresetFileName(chosen), saved) << chosen;
+}
+
+class PresetFiles : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        StartInDemoMode();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PresetFiles, ASavedFileLoadsBackTheSameSettings)
+{
+    LUnitControl& model = main->UnitControl();
+    model.SetAutoMixSlope(2);
+    const std::string image = model.SerializePreset();
+    modals.AnswerFile(Path("show"));
+    main->SaveClick();
+    const QByteArray saved = ReadAll(Path("show.prs"));
+    EXPECT_EQ(saved.size(), 1284);
+    EXPECT_EQ(saved.toStdString(), image + "\r\n");
+
+    model.SetAutoMixSlope(0);
+    modals.AnswerFile(Path("show.prs"));
+    main->OpenClick();
+    EXPECT_EQ(model.GetAutoMixSlope(), 2);
+    EXPECT_EQ(model.SerializePreset(), image);
+    EXPECT_FALSE(main->Dialogs().fmProcess->IsRunning()) << "offline nothing is sent";
+    EXPECT_EQ(modals.Unexpected(), 0);
+}
+
+TEST_F(PresetFiles, ShortLongAndForeignFilesAreRefusedAndChangeNothing)
+{
+    const QByteArray good = QByteArray::fromStdString(main->UnitControl().SerializePreset() + "\r\n");
+    QByteArray foreign = good;
+    foreign[3] = 'X';
+    const QByteArray files[] = {good.left(1283), good + "x", foreign, QByteArray()};
+    main->UnitControl().SetAutoMixSlope(3);
+    for (const QByteArray& bytes : files) {
+        WriteAll(Path("bad.prs"), bytes);
+        modals.AnswerFile(Path("bad.prs"));
+        QString message;
+        modals.Answer([&](const ModalRequest& request) {
+            message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+            return int(mrOk);
+        });
+        main->OpenClick();
+        EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE")) << bytes.size();
+        EXPECT_EQ(main->UnitControl().GetAutoMixSlope(), 3);
+    }
+    modals.AnswerFile(Path("missing.prs"));
+    modals.Answer(mrOk);
+    main->OpenClick();
+    EXPECT_EQ(modals.Pending(), 0u);
+}
+
+TEST_F(PresetFiles, AFailedSaveSaysSo)
+{
+    modals.AnswerFile(Path("no such folder/show.prs"));
+    QString message;
+    modals.Answer([&](const ModalRequest& request) {
+        message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+        return int(mrOk);
+    });
+    main->SaveClick();
+    EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(PresetFiles, CancelledDialogsDoNothing)
+{
+    const std::string image = main->UnitControl().SerializePreset();
+    modals.Answer(mrCancel);
+    main->OpenClick();
+    modals.Answer(mrCancel);
+    main->SaveClick();
+    EXPECT_EQ(main->UnitControl().SerializePreset(), image);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+class PresetFileSent : public LinkedEditor {};
+
+TEST_F(PresetFileSent, AnOpenedFileIsSentBetweenBeginAndEnd)
+{
+    GoOnline();
+    QTemporaryDir dir;
+    const QString name = dir.filePath("sent.prs");
+    WriteAll(name, QByteArray::fromStdString(main->UnitControl().SerializePreset() + "\r\n"));
+    modals.AnswerFile(name);
+    modals.Answer(mrNone);
+    const std::size_t mark = Mark();
+    main->OpenClick();
+    const std::vector<Sent> sent = SentSince(mark);
+    // The file's 291 commands, then the end of the parameters that the processor answers.
+    ASSERT_EQ(sent.size(), 291u + 1);
+    EXPECT_EQ(sent.front().code, Code::CM_MCS_BEGIN_PARAMS);
+    EXPECT_EQ(sent.back().code, Code::CM_MCS_END_PARAMS);
+    TfmProcess& progress = *main->Dialogs().fmProcess;
+    EXPECT_EQ(progress.GetMaximum(), 250);
+    EXPECT_EQ(progress.GetStatusText(), main->GetSidText("SID_DOWNLOAD_PARAMETER"));
+    EXPECT_EQ(main->GetLinkTimeout(), 5000);
+
+    Receive(0x01);
+    EXPECT_EQ(progress.GetPosition(), 1);
+    Receive(Code::CM_MCS_END_PARAMS);
+    EXPECT_FALSE(progress.IsRunning());
+}
+
+} // namespace
