@@ -118,6 +118,14 @@ public:
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
 
+    // Channel pages and page switching (FMainPages.cpp, FMainChannelParams.cpp).
+    void rzbMenuInAClick(QObject* sender);
+    void ShowChannelParams(int page);
+    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz);
+    void DrawDelayLine(int channel);
+    int GetCurrentChannel() const { return currentChannel; }
+    int GetPageChannel() const { return pageChannel; }
+
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
     void closeEvent(QCloseEvent* event) override;
@@ -181,6 +189,13 @@ private:
     // FMainLevels.cpp
     void tmInLevelDetTimer();
 
+    // FMainPages.cpp and FMainChannelParams.cpp
+    void BuildChannelPages();
+    bool PrepareChannelPage(int page);
+    void LoadCutFilter(int channel, const QString& side, bool lowCut);
+    void LoadInputLevel(int channel);
+    void LoadStrip(int channel, const QString& side);
+
     LinkEnvironment environment;
     EditorDialogs dialogs;
 
@@ -207,6 +222,8 @@ private:
     int gateChannel = 0;
     std::array<std::uint32_t, 18> curveDirty{};
     std::uint32_t deviceIp = 0;
+    int pageChannel = 0;
+    int currentChannel = 0;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;
