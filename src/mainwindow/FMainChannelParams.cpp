@@ -18,6 +18,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SlopeTypeCount = 20;
@@ -68,16 +70,10 @@ void TfmMain::ShowChannelParams(int page)
 
 void TfmMain::LoadInputLevel(int channel)
 {
-    const int fbtLevel = unitControl->GetFbtLevel(channel);
-    // A level beyond the buttons (from a file or the processor) presses none.
-    if (fbtLevel < FbtLevelCount) {
-        if (auto* fbt = FindComponentAs<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(fbtLevel)))
-            fbt->SetDown(true);
-    } else {
-        for (int level = 0; level < FbtLevelCount; ++level)
-            if (auto* fbt = FindComponentAs<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(level)))
-                fbt->SetDown(false);
-    }
+    // A level beyond the buttons (from a file or the processor) shows the nearest one.
+    const int fbtLevel = std::min<int>(unitControl->GetFbtLevel(channel), FbtLevelCount - 1);
+    if (auto* fbt = FindComponentAs<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(fbtLevel)))
+        fbt->SetDown(true);
     auto* line = FindComponentAs<LBitmapButton>("rzbLineInA");
     auto* phantom = FindComponentAs<LBitmapButton>("rzbPhantomInA");
     auto* sensitivity = FindComponentAs<LComboBox>("rzcLineInA");

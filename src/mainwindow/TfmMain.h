@@ -195,6 +195,8 @@ private:
     void LoadCutFilter(int channel, const QString& side, bool lowCut);
     void LoadInputLevel(int channel);
     void LoadStrip(int channel, const QString& side);
+    void RefreshBandEditor(int channel);
+    void RefreshChannelPages();
 
     LinkEnvironment environment;
     EditorDialogs dialogs;

@@ -151,12 +151,34 @@ TEST_F(ChannelPages, OutOfRangeModelValuesShowNothingWrongAndLeaveTheFlagClear)
     Model().SetPeqBand(0, 0, {999u | 999u << 16, 250}, 0);
     Choose("rzbMenuInA");
     EXPECT_FALSE(main->IsRefreshing());
-    for (int level = 0; level < 5; ++level)
-        EXPECT_FALSE(Get<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(level)).GetDown());
+    EXPECT_TRUE(Get<LBitmapButton>("rzbFbtLevel4InA").GetDown());
+    EXPECT_FALSE(Get<LBitmapButton>("rzbFbtLevel0InA").GetDown());
     EXPECT_EQ(Get<LComboBox>("rzcLineInA").GetItemIndex(), 0);
     EXPECT_EQ(Get<LSlider>("isLowCutFreqInA").GetPosition(), 300);
     EXPECT_EQ(Get<LSlider>("isGainInA").GetPosition(), 120);
     EXPECT_EQ(Get<LEdit>("cvdEqBwInA").text(), "128.00");
+}
+
+TEST_F(ChannelPages, RefreshFillsEveryBandEditorAndTheShownPageAndStoresNothing)
+{
+    Choose("rzbMenuOut2");
+    Model().SetPeqBand(9, 6, {(120u + 60) | 200u << 16, 16u | 2u << 8}, 1);
+    Model().SetPeqBand(3, 0, {999u | 999u << 16, 250u | 9u << 8}, 0);
+    Model().SetGain(9, 280 - 200);
+    Model().SetFbtLevel(0, 9);
+    Model().SetHighPass(9, {30u | 500u << 16, 0});
+    const auto image = Model().GetImage();
+
+    main->RefreshFromUnit();
+    EXPECT_FALSE(main->IsRefreshing());
+    EXPECT_EQ(Model().GetImage(), image);
+    auto& editor = Get<TMyPEQAllpass>("peqPeqOut2");
+    EXPECT_EQ(editor.GetNowIndex(), 0);
+    EXPECT_NEAR(editor.GetGainValue(6), 6.0, 1e-9);
+    EXPECT_EQ(editor.GetTypeValue(6), 2);
+    EXPECT_TRUE(editor.GetBypassValue(6));
+    EXPECT_EQ(Get<LEdit>("cvdGainOut1").text(), "-20.0dB");
+    EXPECT_EQ(Get<TMyPEQAllpass>("peqPeqInD").GetTypeValue(0), 0);
 }
 
 } // namespace
