@@ -97,6 +97,7 @@ void TfmMain::BuildFrame()
     rzbMenuLink->OnClick = [this](QObject*) { rzbMenuLinkClick(); };
 
     BuildPages(*Add<LGroupBox>(*client, "rzgMain", Layout::Main));
+    BuildChannelPages();
     BuildPresetBox(*client);
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/LUnitControl.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -25,19 +26,21 @@ constexpr std::size_t OutputOverview = 17;
 
 void TfmMain::RefreshFromUnit()
 {
+    ResetEqSelection();
     // Handlers that the assignments below fire return at once and the model sends nothing.
     refreshing = true;
+    const auto clearFlag = qScopeGuard([this] { refreshing = false; });
     FindComponentAs<LLabel>("lbPstNum")->SetCaption(
         currentPreset >= 1 ? FormatC("U%02d", currentPreset) : FormatC("F%02d", currentPreset));
     const PresetNameBytes name = unitControl->GetPresetName();
     const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
     FindComponentAs<LLabel>("lbPstName")->SetCaption(FromAnsiBytes({name.begin(), end}));
+    RefreshChannelPages();
     std::uint16_t status = unitControl->GetWorkStatus();
     if (status >= std::size(WorkStatusItems))
         status = DefaultWorkStatus;
     for (std::size_t item = 0; item < std::size(WorkStatusItems); ++item)
         FindComponentAs<QAction>(WorkStatusItems[item])->setChecked(item == status);
-    refreshing = false;
 }
 
 void TfmMain::ResetEqSelection()

@@ -156,6 +156,13 @@ public:
     void SettingIDClick();
     bool HasUsbLink() const { return usbLink != nullptr; }
     bool HasNetworkLink() const { return netLink != nullptr; }
+    // Channel pages and page switching (FMainPages.cpp, FMainChannelParams.cpp).
+    void rzbMenuInAClick(QObject* sender);
+    void ShowChannelParams(int page);
+    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz);
+    void DrawDelayLine(int channel);
+    int GetCurrentChannel() const { return currentChannel; }
+    int GetPageChannel() const { return pageChannel; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
@@ -248,6 +255,15 @@ private:
     template <class Action>
     void WithOpenLink(Action action);
 
+    // FMainPages.cpp and FMainChannelParams.cpp
+    void BuildChannelPages();
+    bool PrepareChannelPage(int page);
+    void LoadCutFilter(int channel, const QString& side, bool lowCut);
+    void LoadInputLevel(int channel);
+    void LoadStrip(int channel, const QString& side);
+    void RefreshBandEditor(int channel);
+    void RefreshChannelPages();
+
     LinkEnvironment environment;
     EditorDialogs dialogs;
 
@@ -285,6 +301,7 @@ private:
     std::unique_ptr<LUsbProc> usbLink;
     std::unique_ptr<LNetProc> netLink;
     bool autoNetwork = false;
+    int currentChannel = 0;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;

@@ -1,0 +1,79 @@
+#include "mainwindow/ChannelTexts.h"
+
+#include "platform/core/CFormat.h"
+#include "protocol/EditorConstants.h"
+
+#include <algorithm>
+
+QString FormatGainText(int position)
+{
+    if (position >= 0)
+        return FormatC("+%3.1fdB", position * 0.1);
+    const int attenuation = -position;
+    // Held in single precision, as the processor's own display rounds it.
+    const float magnitude = attenuation <= 200 ? static_cast<float>(attenuation * 0.1)
+                                               : static_cast<float>((attenuation - 200) * 0.5 + 20);
+    return FormatC("-%3.1fdB", static_cast<double>(magnitude));
+}
+
+QString CutFrequencyText(double hertz)
+{
+    if (hertz >= 1000)
+        return FormatC("%4.2fKHz", hertz / 1000);
+    return FormatC("%4.1fHz", hertz);
+}
+
+QString EqFrequencyText(double hertz)
+{
+    if (hertz >= 1000)
+        return FormatC("%4.2fKHz", hertz / 1000);
+    return FormatC(" %4.1fHz", hertz);
+}
+
+QString EqGainText(int position)
+{
+    if (position >= 120)
+        return FormatC("+%3.1fdB", (position - 120) * 0.1);
+    return FormatC("%4.1fdB", (position - 120) * 0.1);
+}
+
+QString EqQText(int position)
+{
+    const auto& table = EditorConstants::QValueTable;
+    const int index = std::clamp(position, 0, static_cast<int>(table.size()) - 1);
+    return FormatC("%3.2f", table[static_cast<std::size_t>(index)]);
+}
+
+QStringList CutSlopeItems()
+{
+    static const char* const families[] = {"BW", "BL", "LK"};
+    QStringList items;
+    // Odd orders have no Linkwitz-Riley form.
+    for (int order = 1; order <= 8; ++order) {
+        const int familyCount = order % 2 == 0 ? 3 : 2;
+        for (int family = 0; family < familyCount; ++family)
+            items << FormatC("%s -%d", families[family], order * 6);
+    }
+    return items;
+}
+
+QStringList SensitivityItems()
+{
+    QStringList items;
+    for (int decibels = SensitivityItemCount - 1; decibels >= 0; --decibels)
+        items << (decibels >= 10 ? FormatC("%ddB", decibels) : FormatC("%d dB", decibels));
+    return items;
+}
+
+int SensitivityItemOfLevel(int levelByte)
+{
+    if (levelByte <= 0)
+        return SensitivityItemCount - 1;
+    return std::max(0, SensitivityItemCount - levelByte);
+}
+
+QString DelayLineText(int markerLeft)
+{
+    const int length = std::clamp((markerLeft - 40) / 6, 0, DelayLineMaxLength);
+    return QString(length, QLatin1Char('-'));
+}

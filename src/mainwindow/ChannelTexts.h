@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The read-out texts of the channel pages; pure, so every page and the refresh share them.
+
+// A gain slider position (-280..120, gain code - 280): 0.1 dB steps down to -20 dB, then 0.5 dB steps.
+QString FormatGainText(int position);
+
+// A cut-filter frequency: kHz from 1000 Hz up, Hz below.
+QString CutFrequencyText(double hertz);
+// The same for an EQ band; below 1 kHz the text starts with a blank so the read-out keeps its width.
+QString EqFrequencyText(double hertz);
+// An EQ gain slider position 0..240 (120 = 0 dB).
+QString EqGainText(int position);
+// An EQ Q slider position; positions outside the Q table show its nearest end.
+QString EqQText(int position);
+
+// The slope list items of the cut filters: item i is slope type i + 1.
+QStringList CutSlopeItems();
+// The input sensitivity list: "50dB" down to "0 dB"; item 51 - k shows level byte k.
+QStringList SensitivityItems();
+inline constexpr int SensitivityItemCount = 51;
+// The sensitivity item of a level byte; bytes above the list's range show its first item.
+int SensitivityItemOfLevel(int levelByte);
+
+// The dash line drawn from the plot's left edge up to a delay marker standing at markerLeft.
+QString DelayLineText(int markerLeft);
+inline constexpr int DelayLineMaxLength = 396;

@@ -1,0 +1,159 @@
+// Filling the shared channel pages from the model: the loader of a channel page and the EQ
+// band read-outs that the band editors and the plot share.
+
+#include "mainwindow/TfmMain.h"
+
+#include "controls/MyPEQAllpass.h"
+#include "mainwindow/ChannelTexts.h"
+#include "mainwindow/SharedChannelPage.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LComboBox.h"
+#include "platform/LEdit.h"
+#include "platform/LSlider.h"
+#include "platform/LUpDown.h"
+#include "protocol/ChannelIndex.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/ValueCoding.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SlopeTypeCount = 20;
+constexpr int FbtLevelCount = 5;
+
+QString SideSuffixOf(int channel)
+{
+    if (channel == ChannelIndex::EffectChannel)
+        return QStringLiteral("Eff");
+    return SharedPageSuffix(channel < ChannelIndex::FirstOutput ? ChannelSide::Input : ChannelSide::Output);
+}
+
+} // namespace
+
+void TfmMain::ShowChannelParams(int page)
+{
+    if (page == ChannelIndex::EffectChannel)
+        pageChannel = ChannelIndex::EffectChannel;
+    if (page < 0 || page >= 2 * ChannelIndex::ChannelsPerSide)
+        return;
+    pageChannel = page;
+    const bool input = page < ChannelIndex::FirstOutput;
+    const QString side = SideSuffixOf(page);
+    {
+        refreshing = true;
+        const auto clearFlag = qScopeGuard([this] { refreshing = false; });
+        if (input)
+            LoadInputLevel(page);
+        LoadCutFilter(page, side, true);
+        LoadCutFilter(page, side, false);
+        LoadStrip(page, side);
+    }
+    // The EQ sliders edit the page's shown channel (its group's leader), so they show that
+    // channel's selected band.
+    const bool sameSide = KindOf(currentChannel) == KindOf(page);
+    const int edited = sameSide ? currentChannel : page;
+    auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(edited));
+    if (!editor)
+        return;
+    const int band = editor->GetNowIndex();
+    // No band selected: there is nothing to show on the sliders.
+    if (band < 0)
+        return;
+    const WordAndHalf record = unitControl->GetPeqBand(edited, band);
+    ShowEqValues(edited, true, DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)),
+                 DecodeGain(static_cast<int>(record.w & 0xFFFF)), DecodeFrequency(static_cast<int>(record.w >> 16)));
+}
+
+void TfmMain::LoadInputLevel(int channel)
+{
+    // A level beyond the buttons (from a file or the processor) shows the nearest one.
+    const int fbtLevel = std::min<int>(unitControl->GetFbtLevel(channel), FbtLevelCount - 1);
+    if (auto* fbt = FindComponentAs<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(fbtLevel)))
+        fbt->SetDown(true);
+    auto* line = FindComponentAs<LBitmapButton>("rzbLineInA");
+    auto* phantom = FindComponentAs<LBitmapButton>("rzbPhantomInA");
+    auto* sensitivity = FindComponentAs<LComboBox>("rzcLineInA");
+    auto* upDown = FindComponentAs<LUpDown>("udLineInA");
+    if (!line || !phantom || !sensitivity || !upDown)
+        return;
+    phantom->SetDown(unitControl->GetPhantom(channel));
+    const int level = unitControl->GetInputLevel(channel);
+    line->SetDown(level > 0);
+    sensitivity->SetItemIndex(SensitivityItemOfLevel(level));
+    upDown->SetPosition(SensitivityItemCount - 1 - sensitivity->GetItemIndex());
+    const bool microphone = line->GetDown();
+    line->SetCaption(GetSidText(microphone ? "SID_POTENT_MIC" : "SID_POTENT_LINE"));
+    if (!microphone)
+        phantom->SetDown(false);
+    phantom->setEnabled(microphone);
+    sensitivity->setEnabled(microphone);
+    upDown->setEnabled(microphone);
+}
+
+void TfmMain::LoadCutFilter(int channel, const QString& side, bool lowCut)
+{
+    const QString which = lowCut ? QStringLiteral("LowCut") : QStringLiteral("HighCut");
+    auto* slider = FindComponentAs<LSlider>("is" + which + "Freq" + side);
+    auto* readOut = FindComponentAs<LEdit>("cvd" + which + "Freq" + side);
+    auto* slope = FindComponentAs<LComboBox>("rzc" + which + "Slop" + side);
+    auto* bypass = FindComponentAs<LBitmapButton>("rzb" + which + "Bypass" + side);
+    if (!slider || !readOut || !slope || !bypass)
+        return;
+    const TwoWords record = unitControl->GetCutFilters(channel);
+    const std::uint32_t half = lowCut ? record.w0 : record.w1;
+    slider->SetPosition(static_cast<int>(half >> 16));
+    readOut->setText(CutFrequencyText(DecodeFrequency(slider->GetPosition())));
+    const int type = static_cast<int>(half & 0xFFFF);
+    if (type == 0) {
+        bypass->SetDown(true);
+        return;
+    }
+    // A type beyond the list (from a file or the processor) leaves the list as it is.
+    if (type <= SlopeTypeCount)
+        slope->SetItemIndex(type - 1);
+    bypass->SetDown(false);
+}
+
+void TfmMain::LoadStrip(int channel, const QString& side)
+{
+    auto* gain = FindComponentAs<LSlider>("isGain" + side);
+    auto* gainText = FindComponentAs<LEdit>("cvdGain" + side);
+    auto* phase = FindComponentAs<LBitmapButton>("rzbPhase" + side);
+    auto* mute = FindComponentAs<LBitmapButton>("rzbMute" + side);
+    if (!gain || !gainText || !phase || !mute)
+        return;
+    gain->SetPosition(unitControl->GetGain(channel) + gain->GetMin());
+    gainText->setText(FormatGainText(gain->GetPosition()));
+    phase->SetDown(unitControl->GetPolarity(channel));
+    phase->SetCaption(GetSidText(phase->GetDown() ? "SID_PHASE_ON" : "SID_PHASE_OFF"));
+    mute->SetDown(unitControl->IsMuted(channel));
+}
+
+void TfmMain::ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz)
+{
+    if (refreshing)
+        return;
+    const QString side = SideSuffixOf(channel);
+    auto* frequency = FindComponentAs<LSlider>("isEqFreq" + side);
+    auto* gain = FindComponentAs<LSlider>("isEqGain" + side);
+    auto* bandwidth = FindComponentAs<LSlider>("isEqBw" + side);
+    auto* frequencyText = FindComponentAs<LEdit>("cvdEqFreq" + side);
+    auto* gainText = FindComponentAs<LEdit>("cvdEqGain" + side);
+    auto* bandwidthText = FindComponentAs<LEdit>("cvdEqBw" + side);
+    if (!frequency || !gain || !bandwidth || !frequencyText || !gainText || !bandwidthText)
+        return;
+    refreshing = true;
+    const auto clearFlag = qScopeGuard([this] { refreshing = false; });
+    frequency->SetPosition(EncodeFrequency(freqHz));
+    gain->SetPosition(EncodeGain(gainDb));
+    bandwidth->SetPosition(EncodeQ(q));
+    for (LSlider* slider : {frequency, gain, bandwidth})
+        slider->setEnabled(enabled);
+    frequencyText->setText(EqFrequencyText(freqHz));
+    gainText->setText(EqGainText(gain->GetPosition()));
+    bandwidthText->setText(EqQText(bandwidth->GetPosition()));
+}

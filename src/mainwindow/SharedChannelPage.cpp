@@ -1,0 +1,185 @@
+#include "mainwindow/SharedChannelPage.h"
+
+#include "controls/LProgressBar.h"
+#include "controls/MyPEQAllpass.h"
+#include "mainwindow/ChannelPageLayout.h"
+#include "mainwindow/ChannelTexts.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LComboBox.h"
+#include "platform/LEdit.h"
+#include "platform/LLabel.h"
+#include "platform/LPanel.h"
+#include "platform/LSlider.h"
+#include "platform/LUpDown.h"
+#include "protocol/ChannelIndex.h"
+
+namespace Layout = ChannelPageLayout;
+
+QString ChannelSuffix(int channel)
+{
+    if (channel == ChannelIndex::EffectChannel)
+        return QStringLiteral("Eff");
+    if (channel < ChannelIndex::FirstOutput)
+        return QStringLiteral("In") + QLatin1Char(static_cast<char>('A' + channel));
+    return QStringLiteral("Out%1").arg(channel - ChannelIndex::FirstOutput + 1);
+}
+
+QString SharedPageSuffix(ChannelSide side)
+{
+    return side == ChannelSide::Input ? QStringLiteral("InA") : QStringLiteral("Out1");
+}
+
+namespace {
+
+constexpr int InputBands = 5;
+constexpr int OutputBands = 7;
+constexpr int FbtLevels = 5;
+
+// Button groups of the page: the feedback levels form one radio group, every toggle a group of its own.
+constexpr int FbtGroup = 1;
+constexpr int LineGroup = 2;
+constexpr int PhantomGroup = 3;
+constexpr int PhaseGroup = 4;
+constexpr int MuteGroup = 5;
+constexpr int LowCutBypassGroup = 6;
+constexpr int HighCutBypassGroup = 7;
+
+template <typename Widget>
+Widget* Place(QWidget& parent, const QString& name, const QRect& geometry)
+{
+    auto* widget = new Widget(&parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+LEdit* PlaceReadOut(QWidget& parent, const QString& name, const QRect& geometry)
+{
+    LEdit* box = Place<LEdit>(parent, name, geometry);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->SetFontColor(clLime);
+    return box;
+}
+
+LSlider* PlaceSlider(QWidget& parent, const QString& name, const QRect& geometry, int min, int max,
+                     Qt::Orientation orientation = Qt::Horizontal)
+{
+    auto* slider = new LSlider(orientation, &parent);
+    slider->setObjectName(name);
+    slider->setGeometry(geometry);
+    slider->SetMin(min);
+    slider->SetMax(max);
+    return slider;
+}
+
+void BuildEqSliders(QWidget& box, const QString& side)
+{
+    Place<LLabel>(box, "lbEqParam" + side, Layout::EqTitle);
+    struct Row {
+        const char* field;
+        int max;
+        int start;
+    };
+    const Row rows[] = {{"Freq", 300, 170}, {"Bw", 100, 40}, {"Gain", 240, 120}};
+    for (int i = 0; i < 3; ++i) {
+        const int top = Layout::EqRowTop + i * Layout::EqRowStep;
+        const QString field = QLatin1String(rows[i].field);
+        Place<LLabel>(box, "lbEq" + field + side, {Layout::EqCaptionLeft, top + 2, Layout::EqCaptionWidth, 20});
+        PlaceSlider(box, "isEq" + field + side, {Layout::EqSliderLeft, top, Layout::EqSliderWidth, Layout::RowHeight},
+                    0, rows[i].max)
+            ->SetPosition(rows[i].start);
+        PlaceReadOut(box, "cvdEq" + field + side, {Layout::EqReadOutLeft, top, Layout::ReadOutWidth, Layout::RowHeight});
+    }
+}
+
+void BuildCutFilter(QWidget& box, const QString& side, const QString& which, int top, int start, int bypassGroup)
+{
+    const QPoint origin(Layout::CutLeft, top);
+    Place<LLabel>(box, "lb" + which + "Freq" + side, Layout::CutTitle.translated(origin));
+    PlaceSlider(box, "is" + which + "Freq" + side, Layout::CutSlider.translated(origin), 0, 300)->SetPosition(start);
+    PlaceReadOut(box, "cvd" + which + "Freq" + side, Layout::CutReadOut.translated(origin));
+    auto* bypass = Place<LBitmapButton>(box, "rzb" + which + "Bypass" + side, Layout::CutBypass.translated(origin));
+    bypass->SetFamily(ButtonFamily::Bypass);
+    bypass->SetGroupIndex(bypassGroup);
+    bypass->SetAllowAllUp(true);
+    Place<LLabel>(box, "lb" + which + "Slop" + side, Layout::CutSlopeCaption.translated(origin));
+    auto* slope = Place<LComboBox>(box, "rzc" + which + "Slop" + side, Layout::CutSlope.translated(origin));
+    slope->addItems(CutSlopeItems());
+    slope->SetItemIndex(0);
+}
+
+LBitmapButton* PlaceToggle(QWidget& parent, const QString& name, const QRect& geometry, ButtonFamily family, int group)
+{
+    auto* button = Place<LBitmapButton>(parent, name, geometry);
+    button->SetFamily(family);
+    button->SetGroupIndex(group);
+    button->SetAllowAllUp(true);
+    return button;
+}
+
+void BuildInputLevel(QWidget& box)
+{
+    Place<LLabel>(box, "lbFbtInA", Layout::FbtTitle);
+    for (int level = 0; level < FbtLevels; ++level) {
+        auto* button = Place<LBitmapButton>(box, QStringLiteral("rzbFbtLevel%1InA").arg(level),
+                                            {16 + level * Layout::FbtStep, Layout::FbtTop, Layout::FbtWidth, Layout::RowHeight});
+        button->SetGroupIndex(FbtGroup);
+        SetTag(button, level);
+    }
+    PlaceToggle(box, "rzbLineInA", Layout::LineButton, ButtonFamily::Line, LineGroup);
+    PlaceToggle(box, "rzbPhantomInA", Layout::PhantomButton, ButtonFamily::Phantom, PhantomGroup);
+    auto* sensitivity = Place<LComboBox>(box, "rzcLineInA", Layout::Sensitivity);
+    sensitivity->addItems(SensitivityItems());
+    sensitivity->SetItemIndex(SensitivityItemCount - 1);
+    auto* upDown = Place<LUpDown>(box, "udLineInA", Layout::SensitivityUpDown);
+    upDown->SetMax(SensitivityItemCount - 1);
+}
+
+void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
+{
+    Place<LLabel>(box, "lbGain" + suffix, Layout::GainTitle);
+    Place<LLabel>(box, "lbGainName" + suffix, Layout::GainName)->SetFontColor(clLime);
+    PlaceSlider(box, "isGain" + suffix, Layout::GainSlider, -280, 120, Qt::Vertical)->SetPosition(0);
+    PlaceReadOut(box, "cvdGain" + suffix, Layout::GainReadOut)->setText(FormatGainText(0));
+    Place<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter);
+    if (side == ChannelSide::Output)
+        Place<LProgressBar>(box, "pbLimitOut1", Layout::LimitMeter);
+    PlaceToggle(box, "rzbPhase" + suffix, Layout::PhaseButton, ButtonFamily::Polarity, PhaseGroup);
+    PlaceToggle(box, "rzbMute" + suffix, Layout::MuteButton, ButtonFamily::Mute, MuteGroup);
+}
+
+void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
+{
+    Place<LLabel>(box, "lbEq" + suffix, Layout::BandEditorTitle);
+    const int first = side == ChannelSide::Input ? 0 : ChannelIndex::FirstOutput;
+    QWidget* firstPanel = nullptr;
+    for (int channel = first; channel < first + ChannelIndex::ChannelsPerSide; ++channel) {
+        auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
+        panel->SetBorder(false);
+        auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), panel->rect());
+        editor->SetTitleVisable(false);
+        editor->SetChannelNumber(side == ChannelSide::Input ? InputBands : OutputBands);
+        editor->SetNowIndex(0);
+        SetTag(editor, channel);
+        if (!firstPanel)
+            firstPanel = panel;
+    }
+    // The first channel's editor is on view until a page switch raises another.
+    firstPanel->raise();
+}
+
+} // namespace
+
+void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side)
+{
+    const QString suffix = SharedPageSuffix(side);
+    BuildEqSliders(parameterBox, suffix);
+    BuildBandEditors(parameterBox, side, suffix);
+    BuildCutFilter(parameterBox, suffix, "LowCut", Layout::LowCutTop, 0, LowCutBypassGroup);
+    BuildCutFilter(parameterBox, suffix, "HighCut", Layout::HighCutTop, 300, HighCutBypassGroup);
+    if (side == ChannelSide::Input)
+        BuildInputLevel(parameterBox);
+    BuildStrip(parameterBox, side, suffix);
+}

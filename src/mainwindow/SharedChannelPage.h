@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The shared input page (suffix "InA") and output page (suffix "Out1"): every control that shows
+// one channel of the side, and the band editors of all eight channels of the side, each on its
+// own panel. Controls get their names and Tags; the editors' handlers are attached by the window.
+enum class ChannelSide { Input, Output };
+
+// The per-channel control suffix: "InA".."InH" for channels 0..7, "Out1".."Out8" for 8..15,
+// "Eff" for the effect bus.
+QString ChannelSuffix(int channel);
+// The suffix of the shared page of a side.
+QString SharedPageSuffix(ChannelSide side);
+
+void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side);

@@ -1,0 +1,62 @@
+#include "mainwindow/ChannelTexts.h"
+#include "protocol/ValueCoding.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatGainText, TenthsAboveMinusTwentyHalvesBelow)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "+0.0dB"}, {120, "+12.0dB"}, {1, "+0.1dB"}, {-1, "-0.1dB"},
+        {-200, "-20.0dB"}, {-201, "-20.5dB"}, {-202, "-21.0dB"}, {-280, "-60.0dB"},
+    };
+    for (const auto& [position, text] : cases)
+        EXPECT_EQ(FormatGainText(position), text) << position;
+}
+
+TEST(ChannelTexts, CutFrequencyReadOuts)
+{
+    EXPECT_EQ(CutFrequencyText(DecodeFrequency(170)), "1.00KHz");
+    EXPECT_EQ(CutFrequencyText(DecodeFrequency(169)), "977.2Hz");
+    EXPECT_EQ(CutFrequencyText(DecodeFrequency(0)), "19.7Hz");
+    EXPECT_EQ(CutFrequencyText(DecodeFrequency(300)), "20.16KHz");
+    EXPECT_EQ(EqFrequencyText(DecodeFrequency(0)), " 19.7Hz");
+}
+
+TEST(ChannelTexts, EqGainAndQReadOuts)
+{
+    EXPECT_EQ(EqGainText(120), "+0.0dB");
+    EXPECT_EQ(EqGainText(240), "+12.0dB");
+    EXPECT_EQ(EqGainText(0), "-12.0dB");
+    EXPECT_EQ(EqQText(0), "0.40");
+    EXPECT_EQ(EqQText(100), "128.00");
+    EXPECT_EQ(EqQText(250), "128.00");
+}
+
+TEST(ChannelTexts, SlopeAndSensitivityLists)
+{
+    const QStringList slopes = CutSlopeItems();
+    ASSERT_EQ(slopes.size(), 20);
+    EXPECT_EQ(slopes.front(), "BW -6");
+    EXPECT_EQ(slopes[4], "LK -12");
+    EXPECT_EQ(slopes.back(), "LK -48");
+
+    const QStringList levels = SensitivityItems();
+    ASSERT_EQ(levels.size(), SensitivityItemCount);
+    EXPECT_EQ(levels.front(), "50dB");
+    EXPECT_EQ(levels[40], "10dB");
+    EXPECT_EQ(levels[41], "9 dB");
+    EXPECT_EQ(levels[50], "0 dB");
+    EXPECT_EQ(SensitivityItemOfLevel(0), 50);
+    EXPECT_EQ(SensitivityItemOfLevel(1), 50);
+    EXPECT_EQ(SensitivityItemOfLevel(51), 0);
+    EXPECT_EQ(SensitivityItemOfLevel(200), 0);
+}
+
+TEST(ChannelTexts, DelayLineIsCutAtItsLength)
+{
+    EXPECT_EQ(DelayLineText(40), "");
+    EXPECT_EQ(DelayLineText(0), "");
+    EXPECT_EQ(DelayLineText(100).size(), 10);
+    EXPECT_EQ(DelayLineText(40 + 6 * 396).size(), DelayLineMaxLength);
+    EXPECT_EQ(DelayLineText(5000).size(), DelayLineMaxLength);
+}
