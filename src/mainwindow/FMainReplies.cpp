@@ -73,6 +73,8 @@ void TfmMain::DispatchReply(const LCmd& reply)
         break;
     case ReplyCode::DspRegister: ShowAecReadValue(payload); break;
     case ReplyCode::GroupTable: OnGroupTableReply(payload); break;
+    case ReplyCode::Eeprom: OnEepromReply(payload); break;
+    case ReplyCode::SlotChunk: OnSlotChunkReply(payload); break;
     default: break;
     }
 }
