@@ -4,6 +4,7 @@
 
 #include "dialogs/FInformation.h"
 #include "controls/LMyFFTDrawPhase.h"
+#include "mainwindow/AtomicFile.h"
 #include "mainwindow/PresetFileName.h"
 #include "platform/ModalSeam.h"
 #include "protocol/CommandCode.h"
@@ -12,7 +13,6 @@
 #include "protocol/PresetFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -96,11 +96,6 @@ void TfmMain::SavePresetFile()
     const std::optional<QString> chosen = AskFileName(this, FileDialogMode::Save, PresetFilter);
     if (!chosen)
         return;
-    // Written whole or not at all: a failed write leaves an earlier file as it was.
-    QSaveFile file(PresetFileName(*chosen));
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written)
+    if (!WriteWholeFile(PresetFileName(*chosen), text))
         ShowInformation("SID_INFO_ERROR_FILE");
 }

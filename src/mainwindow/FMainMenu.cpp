@@ -90,7 +90,7 @@ void TfmMain::BuildMainMenu()
     AddItem(file, "Open", run(&TfmMain::OpenClick));
     AddItem(file, "Save", run(&TfmMain::SaveClick));
     AddSeparator(file, "N1");
-    AddItem(file, "Upload", {});
+    AddItem(file, "Upload", run(&TfmMain::UploadClick));
     AddItem(file, "Download", {});
     AddSeparator(file, "N2");
     AddItem(file, "FactoryDefault", run(&TfmMain::FactoryDefaultClick));

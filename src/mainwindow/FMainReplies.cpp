@@ -77,6 +77,8 @@ void TfmMain::DispatchReply(const LCmd& reply)
     case ReplyCode::DspRegister: ShowAecReadValue(payload); break;
     case ReplyCode::GroupTable: OnGroupTableReply(payload); break;
     case ReplyCode::DeviceAddress: OnDeviceAddressReply(payload); break;
+    case ReplyCode::Eeprom: OnEepromReply(payload); break;
+    case ReplyCode::SlotChunk: OnSlotChunkReply(payload); break;
     default: break;
     }
 }

@@ -45,6 +45,8 @@ public:
     static constexpr int PlotCount = 19;
     // TfmMain::operation while a preset file's parameters are being sent.
     static constexpr int TransferPresetFile = 1;
+    // TfmMain::operation while the stored presets are read into a unit file.
+    static constexpr int TransferUnitUpload = 2;
 
     // Runs the window's creation (FormCreate); the other windows come with CreateDialogs.
     // Without a HID backend the window uses the system's hidraw devices.
@@ -137,6 +139,9 @@ public:
     // Preset files (FMainFiles.cpp).
     void OpenClick();
     void SaveClick();
+
+    // Unit transfers (FMainTransfers.cpp).
+    void UploadClick();
 
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
@@ -234,6 +239,14 @@ private:
     // The information window with one message.
     void ShowInformation(const char* textKey);
 
+    // FMainTransfers.cpp
+    void UploadUnit();
+    void OnEepromReply(std::span<const std::uint8_t> payload);
+    void RequestPresetUpload(int number);
+    void OnSlotChunkReply(std::span<const std::uint8_t> payload);
+    void tmUploadTimer();
+    void SaveUnitFile();
+
     // FMainLevels.cpp
     void tmInLevelDetTimer();
     void ShowAecLevels(const LevelReply& reply);
@@ -314,4 +327,5 @@ private:
     Timer tmLockPrompt{100, [this] { tmLockPromptTimer(); }};
     Timer tmProcessShow{100, [this] { tmProcessShowTimer(); }};
     Timer tmInLevelDet{300, [this] { tmInLevelDetTimer(); }};
+    Timer tmUpload{300, [this] { tmUploadTimer(); }};
 };

@@ -50,7 +50,7 @@ int AnswerForm(LForm& form, const ModalAnswerer& answerer)
     const QPointer<LForm> alive(&form);
     form.SetModalResult(mrNone);
     form.show();
-    int result = answerer(ModalRequest{&form, form.objectName(), {}, form.windowTitle(), MessageButtons::Ok});
+    int result = answerer(ModalRequest{&form, form.objectName(), {}, form.windowTitle(), MessageButtons::Ok, {}, nullptr});
     if (!alive)
         return result == mrNone ? mrCancel : result;
     if (result == mrNone)
@@ -71,7 +71,7 @@ int ShowModal(LForm& form)
 int ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons)
 {
     if (const ModalAnswerer answerer = CurrentAnswerer())
-        return answerer(ModalRequest{nullptr, {}, text, caption, buttons});
+        return answerer(ModalRequest{nullptr, {}, text, caption, buttons, {}, nullptr});
     QMessageBox box(QMessageBox::NoIcon, caption, text, ToStandardButtons(buttons), parent);
     return ToModalResult(box.exec());
 }
