@@ -67,10 +67,11 @@ inline constexpr int BandButtonStep = 28;
 inline constexpr int BandButtonWidth = 24;
 inline constexpr int StripTop = 2;
 inline constexpr int StripHeight = 18;
-inline constexpr QRect ParameterLabel{296, 2, 440, 18};
-inline constexpr QRect ShowGain{744, 2, 64, 18};
-inline constexpr QRect ShowPhase{808, 2, 64, 18};
-inline constexpr QRect Bypass{880, 2, 64, 18};
-inline constexpr QRect Reset{952, 2, 64, 18};
-inline constexpr QRect ShowAll{1024, 2, 72, 18};
+inline constexpr QRect ParameterLabel{296, 2, 312, 18};
+inline constexpr QRect ShowGain{616, 2, 72, 18};
+inline constexpr QRect ShowPhase{688, 2, 80, 18};
+// The three EQ buttons keep their documented places; they move with the window's extra width.
+inline constexpr QRect Bypass{776, 2, 73, 18};
+inline constexpr QRect Reset{857, 2, 69, 18};
+inline constexpr QRect ShowAll{934, 2, 88, 18};
 } // namespace ResponseStripLayout

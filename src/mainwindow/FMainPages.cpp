@@ -58,6 +58,7 @@ void TfmMain::BuildChannelPages()
 {
     BuildSharedChannelPage(*FindComponentAs<QWidget>("rzgParamInA"), ChannelSide::Input);
     BuildSharedChannelPage(*FindComponentAs<QWidget>("rzgParamOut1"), ChannelSide::Output);
+    BuildEffectBusEqualiser(*FindComponentAs<QWidget>("rzgParamEff"));
     for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
         BuildResponseStrip(*FindComponentAs<QWidget>("rzgFft" + ChannelSuffix(channel)), channel);
     BuildResponseStrip(*FindComponentAs<QWidget>("rzgFftEff"), ChannelIndex::EffectChannel);

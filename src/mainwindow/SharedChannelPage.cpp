@@ -150,21 +150,27 @@ void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
     PlaceToggle(box, "rzbMute" + suffix, Layout::MuteButton, ButtonFamily::Mute, MuteGroup);
 }
 
+TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel, int bands)
+{
+    auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
+    panel->SetBorder(false);
+    auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), panel->rect());
+    editor->SetTitleVisable(false);
+    editor->SetChannelNumber(bands);
+    editor->SetNowIndex(0);
+    SetTag(editor, channel);
+    return editor;
+}
+
 void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
 {
     Place<LLabel>(box, "lbEq" + suffix, Layout::BandEditorTitle);
     const int first = side == ChannelSide::Input ? 0 : ChannelIndex::FirstOutput;
     QWidget* firstPanel = nullptr;
     for (int channel = first; channel < first + ChannelIndex::ChannelsPerSide; ++channel) {
-        auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
-        panel->SetBorder(false);
-        auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), panel->rect());
-        editor->SetTitleVisable(false);
-        editor->SetChannelNumber(side == ChannelSide::Input ? InputBands : OutputBands);
-        editor->SetNowIndex(0);
-        SetTag(editor, channel);
+        TMyPEQAllpass* editor = PlaceBandEditor(box, channel, side == ChannelSide::Input ? InputBands : OutputBands);
         if (!firstPanel)
-            firstPanel = panel;
+            firstPanel = editor->parentWidget();
     }
     // The first channel's editor is on view until a page switch raises another.
     firstPanel->raise();
@@ -182,4 +188,12 @@ void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side)
     if (side == ChannelSide::Input)
         BuildInputLevel(parameterBox);
     BuildStrip(parameterBox, side, suffix);
+}
+
+void BuildEffectBusEqualiser(QWidget& parameterBox)
+{
+    const QString suffix = ChannelSuffix(ChannelIndex::EffectChannel);
+    BuildEqSliders(parameterBox, suffix);
+    Place<LLabel>(parameterBox, "lbEq" + suffix, Layout::BandEditorTitle);
+    PlaceBandEditor(parameterBox, ChannelIndex::EffectChannel, InputBands);
 }

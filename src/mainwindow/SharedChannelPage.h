@@ -16,3 +16,6 @@ QString ChannelSuffix(int channel);
 QString SharedPageSuffix(ChannelSide side);
 
 void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side);
+
+// The effect bus's EQ on its own page (suffix "Eff"): the band sliders and its band editor.
+void BuildEffectBusEqualiser(QWidget& parameterBox);

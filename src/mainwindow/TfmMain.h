@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class LBitmapButton;
 class HidBackend;
@@ -29,6 +30,7 @@ struct LevelReply;
 class QMenu;
 class QMenuBar;
 struct CaptionStep;
+struct ResizeRule;
 
 // The main window: the hub of the editor. It owns the parameter model, the response curves
 // and the open link, carries the connection state, and is what every dialog reaches through
@@ -168,10 +170,14 @@ public:
     void DrawDelayLine(int channel);
     int GetCurrentChannel() const { return currentChannel; }
     int GetPageChannel() const { return pageChannel; }
+    // Layout on resize (FMainResize.cpp).
+    void FormResize();
+    int GetExtraHeight() const { return extraHeight; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // FMain.cpp
@@ -276,6 +282,7 @@ private:
     void LoadStrip(int channel, const QString& side);
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
+    bool ApplyResizeRules(const std::vector<ResizeRule>& rules, int extra);
 
     LinkEnvironment environment;
     EditorDialogs dialogs;
@@ -315,6 +322,7 @@ private:
     std::unique_ptr<LNetProc> netLink;
     bool autoNetwork = false;
     int currentChannel = 0;
+    int extraHeight = 0;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;

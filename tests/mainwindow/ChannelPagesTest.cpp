@@ -6,6 +6,7 @@
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/ValueCoding.h"
 
 namespace {
 
@@ -179,6 +180,8 @@ TEST_F(ChannelPages, RefreshFillsEveryBandEditorAndTheShownPageAndStoresNothing)
     EXPECT_TRUE(editor.GetBypassValue(6));
     EXPECT_EQ(Get<LEdit>("cvdGainOut1").text(), "-20.0dB");
     EXPECT_EQ(Get<TMyPEQAllpass>("peqPeqInD").GetTypeValue(0), 0);
+    EXPECT_EQ(Get<TMyPEQAllpass>("peqPeqEff").GetChannelNumber(), 5);
+    EXPECT_NEAR(Get<TMyPEQAllpass>("peqPeqEff").GetFreqValue(2), DecodeFrequency(Model().GetPeqBand(18, 2).w >> 16), 1.0);
 }
 
 } // namespace
