@@ -37,10 +37,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& name, qint64 limit)
 
 void TfmMain::ShowInformation(const char* textKey)
 {
-    if (!dialogs.fmInformation)
-        return;
-    dialogs.fmInformation->SetMessage(GetSidText(QString::fromLatin1(textKey)));
-    ShowModal(*dialogs.fmInformation);
+    ShowInformation(GetSidText(QString::fromLatin1(textKey)));
 }
 
 void TfmMain::OpenClick()
