@@ -2,9 +2,11 @@
 
 #include "platform/Colors.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 LProgressBar::LProgressBar(QWidget* parent) : QWidget(parent)
 {
@@ -20,11 +22,12 @@ void LProgressBar::SetPosition(int value)
     position = value > max ? max : (value < min ? min : value);
     const int n = SegmentCount();
     const int lit = LitSegmentCount(position, max, n, value >= max);
+    std::vector<TColor> next = segments;
     for (int k = 0; k < n; ++k) {
-        TColor& color = segments[static_cast<std::size_t>(k)];
+        TColor& color = next[static_cast<std::size_t>(k)];
         color = k >= n - lit ? LitColor(color, colors) : UnlitColor(color, colors);
     }
-    update();
+    ShowSegments(std::move(next));
 }
 
 int LProgressBar::GetPosition() const
@@ -176,29 +179,43 @@ void LProgressBar::Rebuild()
 
 void LProgressBar::PaintZone(Zone zone, TColor color)
 {
+    std::vector<TColor> next = segments;
     for (int k = 0; k < SegmentCount(); ++k)
         if (ZoneOf(k) == zone)
-            segments[static_cast<std::size_t>(k)] = color;
-    update();
+            next[static_cast<std::size_t>(k)] = color;
+    ShowSegments(std::move(next));
 }
 
 void LProgressBar::RepaintLitZone(Zone zone, TColor oldLit, TColor newLit)
 {
+    std::vector<TColor> next = segments;
     for (int k = 0; k < SegmentCount(); ++k)
-        if (ZoneOf(k) == zone && segments[static_cast<std::size_t>(k)] == oldLit)
-            segments[static_cast<std::size_t>(k)] = newLit;
-    update();
+        if (ZoneOf(k) == zone && next[static_cast<std::size_t>(k)] == oldLit)
+            next[static_cast<std::size_t>(k)] = newLit;
+    ShowSegments(std::move(next));
+}
+
+// Meters change many times a second across the window: only the run of segments that changed
+// colour is repainted.
+void LProgressBar::ShowSegments(std::vector<TColor> next)
+{
+    const std::optional<SegmentSpan> changed = ChangedSegments(segments, next);
+    segments = std::move(next);
+    if (changed)
+        update(SegmentSpanRect(*changed, SegmentCount(), size()));
 }
 
 // The segments are laid out from the present size at every paint, so a resize needs nothing else.
-void LProgressBar::paintEvent(QPaintEvent*)
+void LProgressBar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(event->rect(), Qt::black);
     painter.setPen(Qt::black);
     const int n = SegmentCount();
     for (int k = 0; k < n; ++k) {
         const QRect segment = MeterSegmentRect(k, n, size());
+        if (!segment.intersects(event->rect()))
+            continue;
         painter.setBrush(ToQColor(segments[static_cast<std::size_t>(k)]));
         painter.drawRect(segment.adjusted(0, 0, -1, -1));
     }

@@ -54,6 +54,7 @@ private:
     void PaintZone(Zone zone, TColor color);
     void RepaintLitZone(Zone zone, TColor oldLit, TColor newLit);
     void SetZoneCount(int& count, int value);
+    void ShowSegments(std::vector<TColor> next);
 
     MeterColors colors;
     int firstNum = 1;

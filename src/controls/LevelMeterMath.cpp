@@ -46,3 +46,23 @@ QRect MeterSegmentRect(int k, int n, QSize size)
     const int top = static_cast<int>(static_cast<double>(size.height()) / n * k) - 1;
     return QRect(0, top, size.width(), size.height() / n + 2);
 }
+
+std::optional<SegmentSpan> ChangedSegments(std::span<const TColor> before, std::span<const TColor> after)
+{
+    const std::size_t n = std::min(before.size(), after.size());
+    std::optional<SegmentSpan> span;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (before[k] == after[k])
+            continue;
+        const int index = static_cast<int>(k);
+        if (!span)
+            span = SegmentSpan{index, index};
+        span->last = index;
+    }
+    return span;
+}
+
+QRect SegmentSpanRect(SegmentSpan span, int n, QSize size)
+{
+    return MeterSegmentRect(span.first, n, size).united(MeterSegmentRect(span.last, n, size));
+}

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+#include <span>
+
 // The arithmetic of the segmented level meter: how many segments a position lights, which
 // colour a segment turns to, and where each segment lies.
 
@@ -31,3 +34,15 @@ TColor UnlitColor(TColor current, const MeterColors& colors);
 // Segment k of n (from the top) on a meter of the given size: full width, neighbours overlapping
 // by a pixel or two.
 QRect MeterSegmentRect(int k, int n, QSize size);
+
+// The first and last segment whose colour differs between two states of the same bar; nothing
+// when none does. A meter's lit run grows and shrinks at one end, so this is the run to repaint.
+struct SegmentSpan {
+    int first;
+    int last;
+    bool operator==(const SegmentSpan&) const = default;
+};
+std::optional<SegmentSpan> ChangedSegments(std::span<const TColor> before, std::span<const TColor> after);
+
+// The area covering segments `first` to `last` of n, overlaps included.
+QRect SegmentSpanRect(SegmentSpan span, int n, QSize size);

@@ -1,8 +1,13 @@
 #include "controls/LProgressBar.h"
 
+#include "support/EventLoop.h"
+
+#include <QPaintEvent>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +173,59 @@ TEST(LProgressBar, PaintsEachSegmentInItsColour)
     EXPECT_EQ(image.pixelColor(7, 5), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(7, 20), QColor(Qt::yellow));
     EXPECT_EQ(image.pixelColor(7, 125), QColor(Qt::green));
+}
+
+TEST(LProgressBar, ChangedSegmentsSpanFromFirstToLastDifference)
+{
+    const std::vector<TColor> bar = {clMaroon, clOlive, clGreen, clGreen, clGreen};
+    const struct {
+        std::vector<TColor> after;
+        std::optional<SegmentSpan> span;
+    } cases[] = {
+        {bar, std::nullopt},
+        {{clMaroon, clOlive, clGreen, clGreen, clLime}, SegmentSpan{4, 4}},
+        {{clMaroon, clOlive, clLime, clLime, clLime}, SegmentSpan{2, 4}},
+        {{clRed, clOlive, clGreen, clLime, clGreen}, SegmentSpan{0, 3}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangedSegments(bar, c.after), c.span);
+    EXPECT_EQ(ChangedSegments({}, {}), std::nullopt);
+    EXPECT_EQ(SegmentSpanRect({5, 8}, 9, QSize(14, 132)), QRect(0, 72, 14, 60));
+}
+
+// Records the areas the bar is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
+
+TEST(LProgressBar, APositionRepaintsOnlyTheSegmentsThatChangeColour)
+{
+    QWidget window;
+    window.resize(40, 160);
+    auto* bar = new LProgressBar(&window);
+    Configure(*bar, 1, 2, 6, 18);
+    PaintRecorder recorder;
+    bar->installEventFilter(&recorder);
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return !recorder.regions.empty(); }));
+
+    recorder.regions.clear();
+    bar->SetPosition(8); // lights the bottom four
+    ASSERT_TRUE(WaitFor([&] { return !recorder.regions.empty(); }));
+    EXPECT_EQ(recorder.regions, std::vector<QRegion>{QRegion(0, 72, 14, 60)});
+
+    recorder.regions.clear();
+    bar->SetPosition(9); // still four: nothing to repaint
+    bar->SetPosition(10); // the fifth lights
+    ASSERT_TRUE(WaitFor([&] { return !recorder.regions.empty(); }));
+    EXPECT_EQ(recorder.regions, std::vector<QRegion>{QRegion(0, 57, 14, 16)});
 }
 
 } // namespace
