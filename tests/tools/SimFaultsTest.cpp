@@ -129,6 +129,22 @@ TEST(SimFaults, IdentityCanBeOneTheEditorRefuses)
     EXPECT_THROW(device.SetIdentity(std::string(255, 'x')), std::length_error);
 }
 
+TEST(SimFaults, RecordsTheBytesAnsweredToEachFrameRepeatsIncluded)
+{
+    Device device;
+    Faults faults;
+    faults.duplicateReplyTo = 2;
+    device.SetFaults(faults);
+    device.HandleFrame(KeepAlive);
+    device.HandleFrame(KeepAlive);
+    device.HandleFrame(Hex("10 02 00 01 01 12 10 03 00"));
+    const std::vector<ReceivedFrame> frames = device.ReceivedFrames();
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames[0].answeredBytes, Ack.size());
+    EXPECT_EQ(frames[1].answeredBytes, 2 * Ack.size());
+    EXPECT_EQ(frames[2].answeredBytes, 0U) << "a malformed frame gets no answer";
+}
+
 TEST(SimFaults, RecordsEveryFrameWithItsTime)
 {
     Device device;

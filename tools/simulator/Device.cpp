@@ -58,7 +58,7 @@ std::vector<Outgoing> Device::HandleFrame(std::span<const std::uint8_t> bytes)
     if (received.size() == ReceivedFrameLimit)
         received.pop_front();
     received.push_back({Bytes(bytes.begin(), bytes.end()), std::chrono::steady_clock::now(),
-                        decoded.error == FrameError::None});
+                        decoded.error == FrameError::None, 0});
     ++receivedCount;
     frameArrived.notify_all();
     if (decoded.error != FrameError::None)
@@ -66,7 +66,10 @@ std::vector<Outgoing> Device::HandleFrame(std::span<const std::uint8_t> bytes)
     const std::uint32_t number = ++framesSinceFaults;
     if (faults.silentFrom != 0 && number >= faults.silentFrom)
         return {};
-    return ApplyFaults(number, Respond(decoded.frame));
+    std::vector<Outgoing> answer = ApplyFaults(number, Respond(decoded.frame));
+    for (const Outgoing& outgoing : answer)
+        received.back().answeredBytes += outgoing.bytes.size() * outgoing.repeat;
+    return answer;
 }
 
 std::vector<Bytes> Device::Respond(const Frame& frame)

@@ -29,6 +29,8 @@ struct ReceivedFrame {
     Bytes bytes;
     std::chrono::steady_clock::time_point time;
     bool wellFormed = false;
+    // The bytes the processor writes back for it, repeats included.
+    std::size_t answeredBytes = 0;
 };
 
 inline constexpr std::size_t PresetSlotCount = 21;

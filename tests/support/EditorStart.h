@@ -1,0 +1,53 @@
+#pragma once
+
+#include "mainwindow/TfmMain.h"
+#include "platform/LBitmapButton.h"
+#include "platform/ModalScript.h"
+
+#include "support/EventLoop.h"
+
+#include <memory>
+
+// Bringing up the editor as the program starts it, with no processor to find: shared by the
+// tests' fixtures and the benchmarks that drive the whole window.
+
+// No serial port and no address to try; the HID bus is the caller's.
+inline LinkEnvironment NoDevices()
+{
+    LinkEnvironment environment;
+    environment.serialPorts = QStringList{};
+    return environment;
+}
+
+// Lets the scan that start-up begins find nothing, and answers it with Demo: the editor is
+// then offline and idle, as a person would leave it. False when the scan window did not come
+// or offered no Demo.
+inline bool AnswerStartUpScanWithDemo(ModalScript& modals)
+{
+    const auto offeredDemo = std::make_shared<bool>(false);
+    modals.Answer([offeredDemo](const ModalRequest& request) {
+        auto* exit = request.form ? request.form->FindComponentAs<LBitmapButton>("btnExit") : nullptr;
+        *offeredDemo = request.formName == "fmNetwork" && exit && exit->GetCaption() == "Demo";
+        if (exit)
+            exit->Click();
+        return int(mrNone);
+    });
+    return WaitFor([&] { return modals.Pending() == 0; }) && *offeredDemo;
+}
+
+// The progress window of a transfer closes by itself when the transfer ends: the answer
+// returns once it has, as the modal loop would.
+inline int LetTheProgressWindowClose(const ModalRequest& request)
+{
+    WaitFor([&] { return !request.form || !request.form->isVisible(); });
+    return int(mrNone);
+}
+
+// The next modal window is the progress window of a read-out, answered once it has closed.
+// Any other window that comes first is cancelled.
+inline void AnswerTheProgressWindow(ModalScript& modals)
+{
+    modals.Answer([](const ModalRequest& request) {
+        return request.formName == "fmProcess" ? LetTheProgressWindowClose(request) : int(mrCancel);
+    });
+}
