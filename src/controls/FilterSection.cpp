@@ -2,6 +2,7 @@
 
 #include "protocol/EditorConstants.h"
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -113,6 +114,9 @@ double UnwrapPhase(const FilterSection& section, double value, double hz)
     }
 }
 
+// Only ever read by benchmarks; one relaxed increment per 4096-point curve costs nothing.
+std::atomic<std::uint64_t> computedResponses{0};
+
 } // namespace
 
 void FilterSection::Set(double gain, double frequency, double quality, int sectionType)
@@ -187,8 +191,14 @@ std::optional<BiquadCoefficients> FilterSection::Design() const
     }
 }
 
+std::uint64_t ComputedResponseCount()
+{
+    return computedResponses.load(std::memory_order_relaxed);
+}
+
 void FilterSection::ComputeResponse()
 {
+    computedResponses.fetch_add(1, std::memory_order_relaxed);
     const std::optional<BiquadCoefficients> design = Design();
     if (!design) {
         curve.fill(0.0);

@@ -3,6 +3,7 @@
 #include "controls/ResponseGrid.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // Section types: which first- or second-order filter a section draws.
@@ -55,3 +56,7 @@ struct FilterSection {
     // The coefficients of the section's type, or nothing for a type outside 1 to 17.
     std::optional<BiquadCoefficients> Design() const;
 };
+
+// How many responses FilterSection::ComputeResponse has computed in this process, for the
+// benchmarks to tell how much curve work a window operation causes.
+std::uint64_t ComputedResponseCount();

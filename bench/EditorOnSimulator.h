@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dialogs/FProcess.h"
+#include "mainwindow/TfmMain.h"
+#include "platform/ModalScript.h"
+
+#include "simulator/Device.h"
+#include "simulator/PresetStream.h"
+#include "simulator/PtyServer.h"
+#include "support/EditorStart.h"
+#include "support/FakeHid.h"
+
+#include <initializer_list>
+
+// The editor's main window, started as the tests start it, with the simulated processor on a
+// pty pair. Every modal window a transfer brings up is answered as a person would: the progress
+// window is left to close by itself, a file dialog chooses `saveAs`, anything else is cancelled
+// and counted.
+class EditorOnSimulator {
+public:
+    // The processor holds the given presets (1 to 21), each a copy of its present settings.
+    explicit EditorOnSimulator(std::initializer_list<int> storedPresets)
+    {
+        zpt550sim::Bytes stream = zpt550sim::RecordToStream(device.Image());
+        stream[0] = zpt550sim::StoredFlag;
+        for (const int preset : storedPresets)
+            device.SetPresetSlot(preset, stream);
+        path = QString::fromStdString(server.Start());
+        main.CreateDialogs();
+        main.show();
+        started = AnswerStartUpScanWithDemo(modals);
+        AnswerEveryTransferWindow();
+    }
+
+    // False when the editor did not come up idle in demo mode.
+    bool Started() const { return started; }
+
+    // Opens the link as the scan would; the read-out follows by itself.
+    void OpenLink()
+    {
+        main.SetComPortName(path);
+        main.OpenSerialLink();
+    }
+
+    // True once no transfer is left running and the progress window is gone.
+    bool Idle()
+    {
+        const TfmProcess& progress = *main.Dialogs().fmProcess;
+        return !progress.IsRunning() && !progress.isVisible();
+    }
+
+    QString saveAs;
+    int unexpectedWindows = 0;
+
+    zpt550sim::Device device;
+    zpt550sim::PtyServer server{device};
+    ModalScript modals;
+    FakeHidBackend hidBus;
+    TfmMain main{NoDevices(), &hidBus};
+
+private:
+    // One answer stands by at any time: each answer queues the next before it returns.
+    void AnswerEveryTransferWindow()
+    {
+        modals.Answer([this](const ModalRequest& request) {
+            AnswerEveryTransferWindow();
+            if (request.fileName) {
+                *request.fileName = saveAs;
+                return int(mrOk);
+            }
+            if (request.formName == "fmProcess")
+                return LetTheProgressWindowClose(request);
+            ++unexpectedWindows;
+            return int(mrCancel);
+        });
+    }
+
+    QString path;
+    bool started = false;
+};

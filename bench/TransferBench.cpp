@@ -1,0 +1,126 @@
+// The editor's main window against the simulated processor on a pty pair: the read-out of the
+// whole unit from opening the link to the keep-alive that ends it, and the unit upload of every
+// stored preset into a unit file. Each is reported in ms and as a multiple of the time its
+// frames, both ways, need on the line at 115200 baud ("x_wire"): below 1, the editor keeps
+// ahead of the line; a real processor is bound by the line.
+
+#include "EditorOnSimulator.h"
+#include "WireExchange.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Bounds a run whose processor stopped answering; no timing expectation.
+constexpr int GiveUpMs = 60000;
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Sums what one iteration measured, for the counters.
+struct Totals {
+    double seconds = 0;
+    double transferSeconds = 0;
+    double wireSeconds = 0;
+
+    void Report(benchmark::State& state) const
+    {
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["wire_ms"] = wireSeconds / runs * 1e3;
+        state.counters["x_wire"] = seconds / wireSeconds;
+        if (transferSeconds > 0)
+            state.counters["transfer_x_wire"] = transferSeconds / wireSeconds;
+    }
+};
+
+// Waits for the keep-alive that ends the exchange the record began with.
+std::optional<WireExchange> AwaitKeepAlive(const zpt550sim::Device& device)
+{
+    std::optional<WireExchange> exchange;
+    WaitFor([&] { return (exchange = ExchangeUpToKeepAlive(device.ReceivedFrames())).has_value(); }, GiveUpMs);
+    return exchange;
+}
+
+void ReadOut(benchmark::State& state)
+{
+    EditorOnSimulator editor({3, 7});
+    if (!editor.Started()) {
+        state.SkipWithError("the editor did not start in demo mode");
+        return;
+    }
+    Totals totals;
+    for (auto _ : state) {
+        editor.device.ClearReceivedFrames();
+        const Clock::time_point start = Clock::now();
+        editor.OpenLink();
+        const std::optional<WireExchange> exchange = AwaitKeepAlive(editor.device);
+        if (!exchange || !WaitFor([&] { return editor.Idle(); }, GiveUpMs)) {
+            state.SkipWithError("the read-out did not end");
+            break;
+        }
+        const double seconds = Seconds(exchange->end - start);
+        state.SetIterationTime(seconds);
+        totals.seconds += seconds;
+        totals.wireSeconds += WireSeconds(exchange->bytes);
+        editor.main.GoOffline();
+    }
+    totals.Report(state);
+    state.counters["unexpected_windows"] = editor.unexpectedWindows;
+}
+BENCHMARK(ReadOut)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// From the menu item to the unit file on disk, with the editor's own 300 ms pause between the
+// transfer's end and the save dialog left as it is; "transfer_x_wire" is the transfer alone.
+void UnitUpload(benchmark::State& state, std::initializer_list<int> storedPresets)
+{
+    EditorOnSimulator editor(storedPresets);
+    QTemporaryDir folder;
+    if (!editor.Started() || !folder.isValid()) {
+        state.SkipWithError("the editor did not start in demo mode");
+        return;
+    }
+    editor.OpenLink();
+    if (!AwaitKeepAlive(editor.device) || !WaitFor([&] { return editor.Idle(); }, GiveUpMs)) {
+        state.SkipWithError("the read-out did not end");
+        return;
+    }
+    Totals totals;
+    int run = 0;
+    for (auto _ : state) {
+        editor.saveAs = folder.filePath(QStringLiteral("unit%1.unt").arg(++run));
+        editor.device.ClearReceivedFrames();
+        const Clock::time_point start = Clock::now();
+        editor.main.UploadClick();
+        const std::optional<WireExchange> exchange = AwaitKeepAlive(editor.device);
+        const bool saved = WaitFor([&] { return QFile::exists(editor.saveAs); }, GiveUpMs);
+        const Clock::time_point end = Clock::now();
+        if (!exchange || !saved) {
+            state.SkipWithError("the unit file was not saved");
+            break;
+        }
+        state.SetIterationTime(Seconds(end - start));
+        totals.seconds += Seconds(end - start);
+        totals.transferSeconds += Seconds(exchange->end - start);
+        totals.wireSeconds += WireSeconds(exchange->bytes);
+        // The level polling the upload paused comes back before the next run.
+        WaitFor([&] { return editor.Idle(); }, GiveUpMs);
+    }
+    totals.Report(state);
+    state.counters["unexpected_windows"] = editor.unexpectedWindows;
+}
+BENCHMARK_CAPTURE(UnitUpload, all_21_presets, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(UnitUpload, presets_3_and_7, {3, 7})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
