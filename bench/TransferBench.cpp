@@ -93,6 +93,7 @@ void UnitUpload(benchmark::State& state, std::initializer_list<int> storedPreset
         state.SkipWithError("the read-out did not end");
         return;
     }
+    state.SetLabel("timers unscaled, the 300 ms pause included");
     Totals totals;
     int run = 0;
     for (auto _ : state) {
