@@ -34,6 +34,8 @@ struct Totals {
 
     void Report(benchmark::State& state) const
     {
+        if (wireSeconds <= 0)
+            return;
         const double runs = static_cast<double>(state.iterations());
         state.counters["wire_ms"] = wireSeconds / runs * 1e3;
         state.counters["x_wire"] = seconds / wireSeconds;
@@ -112,8 +114,6 @@ void UnitUpload(benchmark::State& state, std::initializer_list<int> storedPreset
         totals.seconds += Seconds(end - start);
         totals.transferSeconds += Seconds(exchange->end - start);
         totals.wireSeconds += WireSeconds(exchange->bytes);
-        // The level polling the upload paused comes back before the next run.
-        WaitFor([&] { return editor.Idle(); }, GiveUpMs);
     }
     totals.Report(state);
     state.counters["unexpected_windows"] = editor.unexpectedWindows;

@@ -2,6 +2,7 @@
 
 #include "protocol/CommandCode.h"
 #include "protocol/LCmd.h"
+#include "protocol/LComm.h"
 
 #include "simulator/Device.h"
 
@@ -33,10 +34,9 @@ inline std::optional<WireExchange> ExchangeUpToKeepAlive(const std::vector<zpt55
     return std::nullopt;
 }
 
-// The time the bytes need on the line at 115200 baud, 8N1: ten bits a byte.
+// The time the bytes need on the serial line, 8N1: a start bit, eight data bits and a stop bit.
 inline double WireSeconds(std::size_t bytes)
 {
     constexpr double BitsPerByte = 10;
-    constexpr double BitsPerSecond = 115200;
-    return static_cast<double>(bytes) * BitsPerByte / BitsPerSecond;
+    return static_cast<double>(bytes) * BitsPerByte / LComm::LinkBaudRate;
 }
