@@ -203,7 +203,7 @@ private:
 
     // FMainLanguage.cpp
     void ChooseLanguage(QObject* sender);
-    bool ApplyCaptionStep(const CaptionStep& step);
+    void ApplyCaptionStep(const CaptionStep& step, QObject& control);
 
     // FMainReplies.cpp
     bool IsFromForeignDevice(const LCmd& reply) const;
