@@ -72,6 +72,9 @@ TEST_F(Resize, BelowTheDesignSizeTheClientScrollsAndNothingMoves)
 {
     main->resize(MainWindowLayout::DesignSize);
     EXPECT_FALSE(Scrolls());
+    const QSize view = ClientArea().viewport()->size();
+    EXPECT_GE(view.width(), MainWindowLayout::ClientSize.width()) << "nothing is cut at the design size";
+    EXPECT_GE(view.height(), MainWindowLayout::ClientSize.height());
     const QStringList design = Places();
 
     main->resize(800, 500);
