@@ -31,6 +31,11 @@ public:
         return Add(control, Rule::WhileDown, "SID_POTENT_MIC", "SID_POTENT_LINE");
     }
     PlanBuilder& OnOff(const QString& control) { return Add(control, Rule::WhileDown, "SID_ON", "SID_OFF"); }
+    // The magnitude/phase choice above a response plot.
+    PlanBuilder& ViewChoice(const QString& suffix)
+    {
+        return Key("rbShowGain" + suffix, "SID_SHOW_GAIN").Key("rbShowPhase" + suffix, "SID_SHOW_PHASE");
+    }
 
     std::vector<CaptionStep> steps;
 };
@@ -122,7 +127,8 @@ void AddResponseBoxes(PlanBuilder& plan)
         plan.Key("lbFftParam" + suffix, "SID_PARAM_KEY")
             .Key("vrbEqShowAll" + suffix, "SID_SHOW_ALL_EQ")
             .Key("vrbEqReset" + suffix, "SID_RESET_EQ")
-            .Key("vrbEqBypass" + suffix, "SID_BYPASS_EQ");
+            .Key("vrbEqBypass" + suffix, "SID_BYPASS_EQ")
+            .ViewChoice(suffix);
     };
     for (const char* x : InputLetters)
         addBox("In", x);
@@ -148,7 +154,11 @@ void AddEqAndCutCaptions(PlanBuilder& plan, const QString& suffix)
 
 void AddSharedInputPage(PlanBuilder& plan)
 {
-    plan.Key("lbGainInA", "SID_GAIN").Key("rzbMuteInA", "SID_MUTE").Phase("rzbPhaseInA").MicOrLine("rzbLineInA");
+    plan.Key("lbGainInA", "SID_GAIN")
+        .Key("rzbMuteInA", "SID_MUTE")
+        .Phase("rzbPhaseInA")
+        .MicOrLine("rzbLineInA")
+        .Key("rzbPhantomInA", "SID_PHANTOM");
     AddEqAndCutCaptions(plan, "InA");
     plan.Key("lbFbtInA", "SID_MIC_FBQ");
     constexpr const char* FbtKeys[] = {"SID_MIC_FBT0", "SID_MIC_FBT1", "SID_MIC_FBT2", "SID_MIC_FBT3", "SID_MIC_FBT4"};
@@ -194,7 +204,8 @@ void AddEffectPage(PlanBuilder& plan)
         .Key("lbFftParamEff", "SID_PARAM_KEY")
         .Key("vrbEqShowAllEff", "SID_SHOW_ALL_EQ")
         .Key("vrbEqResetEff", "SID_RESET_EQ")
-        .Key("vrbEqBypassEff", "SID_BYPASS_EQ");
+        .Key("vrbEqBypassEff", "SID_BYPASS_EQ")
+        .ViewChoice("Eff");
 }
 
 void AddSharedOutputPage(PlanBuilder& plan)

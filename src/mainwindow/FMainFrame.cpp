@@ -12,6 +12,7 @@
 #include "platform/LXYPlot.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Layout = MainWindowLayout;
@@ -73,13 +74,20 @@ void SetUpResponsePlot(LMyFFTDrawPhase& plot, int channel)
 void TfmMain::BuildFrame()
 {
     BuildMainMenu();
-    auto* client = new QWidget(this);
-    client->setMinimumSize(Layout::DesignSize.width(), Layout::Preset.bottom() + 8);
+    // The client keeps its controls where the layout puts them; a window smaller than that
+    // scrolls over it instead of squeezing it (FormResize turns the scroll bars on and off).
+    clientArea = new QScrollArea(this);
+    clientArea->setObjectName("scrClient");
+    clientArea->setFrameShape(QFrame::NoFrame);
+    clientArea->setWidgetResizable(true);
+    auto* client = new QWidget;
+    client->setMinimumSize(Layout::ClientSize);
+    clientArea->setWidget(client);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(MainMenu);
-    layout->addWidget(client);
+    layout->addWidget(clientArea);
 
     auto* rzgFunction = Add<LGroupBox>(*client, "rzgFunction", Layout::Function);
     for (int page = 0; page < static_cast<int>(std::size(PageButtons)); ++page) {

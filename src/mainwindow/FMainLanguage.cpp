@@ -70,41 +70,40 @@ void TfmMain::ChooseLanguage(QObject* sender)
 
 void TfmMain::ApplyLanguage()
 {
-    // The window's controls are captioned in a fixed order; a control that is missing ends
-    // the pass, leaving the rest as they were.
+    // The plan names the controls of every page, built or not; a control the window does not
+    // hold skips its own step only, so each page is captioned as soon as it exists.
     for (const CaptionStep& step : MainWindowCaptionPlan()) {
-        if (!ApplyCaptionStep(step))
-            return;
+        if (QObject* control = FindComponent(step.control))
+            ApplyCaptionStep(step, *control);
     }
 }
 
-bool TfmMain::ApplyCaptionStep(const CaptionStep& step)
+void TfmMain::ApplyCaptionStep(const CaptionStep& step, QObject& control)
 {
-    QObject* control = FindComponent(step.control);
-    if (!control)
-        return false;
     const auto text = [this](const char* key) { return GetSidText(QString::fromLatin1(key)); };
     switch (step.rule) {
     case CaptionStep::Rule::Key:
-        return SetControlCaption(control, text(step.key));
+        SetControlCaption(&control, text(step.key));
+        return;
     case CaptionStep::Rule::WhileOnline:
-        return SetControlCaption(control, text(online ? step.key : step.otherKey));
+        SetControlCaption(&control, text(online ? step.key : step.otherKey));
+        return;
     case CaptionStep::Rule::WhileDown:
-        return SetControlCaption(control, text(IsControlDown(control) ? step.key : step.otherKey));
+        SetControlCaption(&control, text(IsControlDown(&control) ? step.key : step.otherKey));
+        return;
     case CaptionStep::Rule::GateHeading:
-        return SetControlCaption(control, QStringLiteral("In %1  ").arg(gateChannel + 1) + text("SID_GATE"));
+        SetControlCaption(&control, QStringLiteral("In %1  ").arg(gateChannel + 1) + text("SID_GATE"));
+        return;
     case CaptionStep::Rule::CompHeading:
-        return SetControlCaption(control, QStringLiteral("Out %1  ").arg(compChannel - 7) + text("SID_COMP"));
-    case CaptionStep::Rule::BandTypes: {
-        auto* editor = qobject_cast<LPeqBandEditor*>(control);
-        if (!editor)
-            return false;
-        for (int type = 0; type < EqTypeCount; ++type)
-            editor->SetEqTypeString(GetSidText(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
-        editor->SetBypassString(text("SID_EQ_BYPASS"));
-        editor->ChangeLanguage();
-        return true;
+        SetControlCaption(&control, QStringLiteral("Out %1  ").arg(compChannel - 7) + text("SID_COMP"));
+        return;
+    case CaptionStep::Rule::BandTypes:
+        if (auto* editor = qobject_cast<LPeqBandEditor*>(&control)) {
+            for (int type = 0; type < EqTypeCount; ++type)
+                editor->SetEqTypeString(GetSidText(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
+            editor->SetBypassString(text("SID_EQ_BYPASS"));
+            editor->ChangeLanguage();
+        }
+        return;
     }
-    }
-    return false;
 }

@@ -97,16 +97,6 @@ void TfmMain::BuildMainMenu()
     AddSeparator(file, "N3");
     AddItem(file, "Exit", run(&TfmMain::ExitClick));
 
-    QMenu& blockDiagram = *AddSubMenu("BlockDiagram");
-    blockDiagram.menuAction()->setVisible(false);
-    AddItem(blockDiagram, "LockSetup", modal(&EditorDialogs::fmLockSetup))->setVisible(false);
-
-    QMenu& connectMenu = *AddSubMenu("Connect");
-    connectMenu.menuAction()->setVisible(false);
-    AddItem(connectMenu, "Connected", [this](QAction*) { rzbMenuLink->Click(); });
-    AddSeparator(connectMenu, "N6", false);
-    AddItem(connectMenu, "ConnectHelp", {})->setVisible(false);
-
     AddItem(*MainMenu, "Link", modal(&EditorDialogs::fmLinkSel));
     AddItem(*MainMenu, "Copy", modal(&EditorDialogs::fmCopy));
     AddItem(*MainMenu, "Lock", modal(&EditorDialogs::fmLockSetup));
@@ -133,6 +123,16 @@ void TfmMain::BuildMainMenu()
     AddItem(help, "MemoShow", modeless(&EditorDialogs::fmMemo))->setVisible(false);
     AddItem(help, "HidData", modeless(&EditorDialogs::fmHidData))->setVisible(false);
     AddItem(help, "PhantomPotent", modeless(&EditorDialogs::fmPhantomPotent))->setVisible(false);
+
+    QMenu& blockDiagram = *AddSubMenu("BlockDiagram");
+    blockDiagram.menuAction()->setVisible(false);
+    AddItem(blockDiagram, "LockSetup", modal(&EditorDialogs::fmLockSetup))->setVisible(false);
+
+    QMenu& connectMenu = *AddSubMenu("Connect");
+    connectMenu.menuAction()->setVisible(false);
+    AddItem(connectMenu, "Connected", [this](QAction*) { rzbMenuLink->Click(); });
+    AddSeparator(connectMenu, "N6", false);
+    AddItem(connectMenu, "ConnectHelp", {})->setVisible(false);
 
     AddItem(*MainMenu, "About", modal(&EditorDialogs::fmAbout));
 }

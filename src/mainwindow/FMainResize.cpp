@@ -1,4 +1,5 @@
-// Layout on resize: extra height and width beyond the design size go to the pages.
+// Layout on resize: extra height and width beyond the design size go to the pages; below the
+// design size the client area scrolls.
 
 #include "mainwindow/TfmMain.h"
 
@@ -7,6 +8,28 @@
 #include "protocol/ChannelIndex.h"
 
 #include <QResizeEvent>
+#include <QScrollArea>
+
+namespace {
+
+void SetScrolling(QScrollArea& area, bool scrolling)
+{
+    const Qt::ScrollBarPolicy policy = scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    area.setHorizontalScrollBarPolicy(policy);
+    area.setVerticalScrollBarPolicy(policy);
+}
+
+// The scrolled range covers the layout as the last resize left it, which may be larger than
+// the design when the window was bigger before it shrank.
+void FitClientToLayout(QScrollArea& area, const QWidget* pageContainer)
+{
+    QSize extent = MainWindowLayout::ClientSize;
+    if (pageContainer)
+        extent += pageContainer->size() - MainWindowLayout::Main.size();
+    area.widget()->setMinimumSize(extent);
+}
+
+} // namespace
 
 void TfmMain::resizeEvent(QResizeEvent* event)
 {
@@ -18,18 +41,24 @@ void TfmMain::FormResize()
 {
     const int r = height() - MainWindowLayout::DesignSize.height();
     const int w = width() - MainWindowLayout::DesignSize.width();
-    // Below the design size a direction keeps the layout of the last resize that reached it.
+    SetScrolling(*clientArea, r < 0 || w < 0);
+    const bool complete = LayOutExtraSize(r, w);
+    FitClientToLayout(*clientArea, FindComponentAs<QWidget>("rzgMain"));
+    // The delay rows are trimmed only once start-up is over, as the refresh does.
+    if (complete && dialogs.fmLinkSel)
+        for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
+            DrawDelayLine(channel);
+}
+
+// Below the design size a direction keeps the layout of the last resize that reached it.
+bool TfmMain::LayOutExtraSize(int r, int w)
+{
     if (r >= 0) {
         extraHeight = r;
         if (!ApplyResizeRules(HeightRules(), r))
-            return;
+            return false;
     }
-    if (w >= 0 && !ApplyResizeRules(WidthRules(), w))
-        return;
-    // The delay rows are trimmed only once start-up is over, as the refresh does.
-    if (dialogs.fmLinkSel)
-        for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-            DrawDelayLine(channel);
+    return w < 0 || ApplyResizeRules(WidthRules(), w);
 }
 
 // False when a control of the rules is missing; the rules before it stay applied.

@@ -42,4 +42,7 @@ inline constexpr QRect StoreButton{392, 10, 88, 28};
 inline constexpr QRect RecallButton{496, 10, 88, 28};
 inline constexpr QRect DeviceIdLabel{984, 14, 100, 20};
 
+// The client area that holds all of the above at the design size; below it the client scrolls.
+inline constexpr QSize ClientSize{DesignSize.width(), Preset.bottom() + 8};
+
 } // namespace MainWindowLayout

@@ -29,6 +29,7 @@ class LUnitControl;
 struct LevelReply;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 struct CaptionStep;
 struct ResizeRule;
 
@@ -201,9 +202,12 @@ private:
     void SetConnectEnabled(bool enabled);
     void SetLinkButtonCaption(const char* key);
 
+    // FMainResize.cpp
+    bool LayOutExtraSize(int extraHeightNow, int extraWidth);
+
     // FMainLanguage.cpp
     void ChooseLanguage(QObject* sender);
-    bool ApplyCaptionStep(const CaptionStep& step);
+    void ApplyCaptionStep(const CaptionStep& step, QObject& control);
 
     // FMainReplies.cpp
     bool IsFromForeignDevice(const LCmd& reply) const;
@@ -327,6 +331,8 @@ private:
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;
     LBitmapButton* rzbMenuLink = nullptr;
+    // Scrolls over the client area while the window is below its design size.
+    QScrollArea* clientArea = nullptr;
     std::array<LMyFFTDrawPhase*, PlotCount> plotControls{};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};

@@ -9,8 +9,8 @@ namespace {
 
 class ChannelPageScreenshot : public EditorFixture {};
 
-// The main window at its design size on the Gain page and on input A's and output 1's pages,
-// for a person to judge the look.
+// The main window at its design size on the Gain page, on input A's and output 1's pages and
+// on the effect bus's page, for a person to judge the look.
 TEST_F(ChannelPageScreenshot, GainAndChannelPagesAtDesignSize)
 {
     StartInDemoMode();
@@ -20,6 +20,8 @@ TEST_F(ChannelPageScreenshot, GainAndChannelPagesAtDesignSize)
     EXPECT_TRUE(main->grab().save(ArtifactPath("main-window-input-a.png")));
     main->FindComponentAs<LBitmapButton>("rzbMenuOut1")->Click();
     EXPECT_TRUE(main->grab().save(ArtifactPath("main-window-output-1.png")));
+    main->FindComponentAs<LBitmapButton>("rzbMenuEff")->Click();
+    EXPECT_TRUE(main->grab().save(ArtifactPath("main-window-effect-bus.png")));
 }
 
 } // namespace

@@ -168,15 +168,69 @@ TEST_F(LanguageMenu, RunsThroughEveryCaptionOfTheWindowWithItsRules)
     EXPECT_EQ(editor.TypeList(0)->itemText(3), "Low Pass");
 }
 
-TEST_F(LanguageMenu, AMissingControlEndsThePassWhereItStands)
+struct CaptionRow {
+    const char* control;
+    const char* key;
+    const char* english;
+};
+
+// Representative controls of the shared input and output pages, the response strips and the
+// effect bus, with the texts they carry as the window is built (buttons up, offline).
+const CaptionRow PageCaptions[] = {
+    {"lbGainInA", "SID_GAIN", "Gain"},
+    {"rzbMuteInA", "SID_MUTE", "Mute"},
+    {"rzbPhaseInA", "SID_PHASE_OFF", "Normal"},
+    {"rzbLineInA", "SID_POTENT_LINE", "Line"},
+    {"rzbPhantomInA", "SID_PHANTOM", "+48V"},
+    {"lbEqFreqInA", "SID_EQ_FREQ", "Freq"},
+    {"lbLowCutFreqInA", "SID_HPF", "HighPass"},
+    {"rzbHighCutBypassInA", "SID_HLP_BYPASS", "Bypass"},
+    {"lbFbtInA", "SID_MIC_FBQ", "FBQ"},
+    {"rzbFbtLevel0InA", "SID_MIC_FBT0", "Close"},
+    {"rzbFbtLevel3InA", "SID_MIC_FBT3", "Level 3"},
+    {"lbGainOut1", "SID_GAIN", "Gain"},
+    {"rzbPhaseOut1", "SID_PHASE_OFF", "Normal"},
+    {"lbHighCutFreqOut1", "SID_LPF", "LowPass"},
+    {"lbLowCutSlopOut1", "SID_HLP_SLOP", "Slope"},
+    {"vrbEqBypassInC", "SID_BYPASS_EQ", "EQ Bypass"},
+    {"vrbEqResetOut4", "SID_RESET_EQ", "EQ Reset"},
+    {"vrbEqShowAllInA", "SID_SHOW_ALL_EQ", "SHOW ALL EQ"},
+    {"rbShowGainInB", "SID_SHOW_GAIN", "Gain"},
+    {"rbShowPhaseOut8", "SID_SHOW_PHASE", "Phase"},
+    {"vrbEqBypassEff", "SID_BYPASS_EQ", "EQ Bypass"},
+    {"rbShowPhaseEff", "SID_SHOW_PHASE", "Phase"},
+    {"lbEqGainEff", "SID_EQ_GAIN", "Gain"},
+    {"lbEqEff", "SID_EFF_EQ_TITLE", "  PEQ      Frequency            Q                Gain             Type             Bypass"},
+};
+
+TEST_F(LanguageMenu, CaptionsEveryControlOfThePagesInBothLanguages)
 {
     StartInDemoMode();
-    AddEveryCaptionedControl();
-    delete main->FindComponent("lbDelayUnit");
+    for (const CaptionRow& row : PageCaptions)
+        EXPECT_EQ(Caption(row.control), QString::fromUtf8(row.english)) << row.control;
+
     main->ChineseSimplifiedClick(&Item("ChineseSimplified"));
-    EXPECT_EQ(Caption("rzbDelaySelOut"), Chinese().Text("SID_OUT")) << "before the gap";
-    EXPECT_EQ(Caption("lbFftDelayIn"), "") << "after the gap";
-    EXPECT_EQ(Caption("lbCompName"), "");
+    for (const CaptionRow& row : PageCaptions)
+        EXPECT_EQ(Caption(row.control), Chinese().Text(row.key)) << row.control;
+    EXPECT_EQ(Caption("rbShowGainEff"), "幅度");
+    EXPECT_EQ(main->FindComponentAs<TMyPEQAllpass>("peqPeqInD")->TypeList(0)->itemText(3), "高切滤波");
+
+    Item("English").trigger();
+    for (const CaptionRow& row : PageCaptions)
+        EXPECT_EQ(Caption(row.control), QString::fromUtf8(row.english)) << row.control;
+    EXPECT_EQ(main->FindComponentAs<TMyPEQAllpass>("peqPeqEff")->TypeList(0)->itemText(3), "Low Pass");
+}
+
+TEST_F(LanguageMenu, AMissingControlSkipsOnlyItsOwnStep)
+{
+    StartInDemoMode();
+    delete main->FindComponent("lbEqFreqInA");
+    delete main->FindComponent("vrbEqResetInA");
+    main->ChineseSimplifiedClick(&Item("ChineseSimplified"));
+    EXPECT_EQ(Caption("vrbEqShowAllInA"), "显示全部均衡") << "the step before the gap";
+    EXPECT_EQ(Caption("vrbEqBypassInA"), "均衡旁通") << "the step after the gap";
+    EXPECT_EQ(Caption("lbEqBwInA"), Chinese().Text("SID_EQ_BW"));
+    EXPECT_EQ(Caption("lbHighCutFreqOut1"), "高切") << "a later page";
 }
 
 } // namespace

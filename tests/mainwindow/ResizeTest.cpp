@@ -1,12 +1,36 @@
 #include "support/EditorFixture.h"
 
 #include "mainwindow/MainWindowLayout.h"
+#include "support/QtPrinting.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
 class Resize : public EditorFixture {
 protected:
     QRect Place(const char* name) const { return main->FindComponentAs<QWidget>(name)->geometry(); }
+    QScrollArea& ClientArea() const { return *main->FindComponentAs<QScrollArea>("scrClient"); }
+    bool Scrolls() const
+    {
+        return ClientArea().horizontalScrollBar()->isVisible() || ClientArea().verticalScrollBar()->isVisible();
+    }
+    // Every control of the client area with where it sits in its parent.
+    QStringList Places() const
+    {
+        QStringList places;
+        for (const QWidget* control : ClientArea().widget()->findChildren<QWidget*>()) {
+            const QRect place = control->geometry();
+            places << QStringLiteral("%1 %2,%3 %4x%5")
+                          .arg(control->objectName())
+                          .arg(place.left())
+                          .arg(place.top())
+                          .arg(place.width())
+                          .arg(place.height());
+        }
+        return places;
+    }
 };
 
 TEST_F(Resize, DesignSizeKeepsTheGivenPlacesAndExtraSizeGoesToThePages)
@@ -42,6 +66,45 @@ TEST_F(Resize, DesignSizeKeepsTheGivenPlacesAndExtraSizeGoesToThePages)
     main->resize(MainWindowLayout::DesignSize);
     EXPECT_EQ(Place("rzgParamInA"), MainWindowLayout::ParameterBox);
     EXPECT_EQ(Place("fftDrawGainOut"), MainWindowLayout::GainOutPlot);
+}
+
+TEST_F(Resize, BelowTheDesignSizeTheClientScrollsAndNothingMoves)
+{
+    main->resize(MainWindowLayout::DesignSize);
+    EXPECT_FALSE(Scrolls());
+    const QSize view = ClientArea().viewport()->size();
+    EXPECT_GE(view.width(), MainWindowLayout::ClientSize.width()) << "nothing is cut at the design size";
+    EXPECT_GE(view.height(), MainWindowLayout::ClientSize.height());
+    const QStringList design = Places();
+
+    main->resize(800, 500);
+    EXPECT_TRUE(ClientArea().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(ClientArea().verticalScrollBar()->isVisible());
+    EXPECT_EQ(Places(), design);
+    EXPECT_EQ(main->GetExtraHeight(), 0);
+
+    main->resize(MainWindowLayout::DesignSize.width() - 1, MainWindowLayout::DesignSize.height());
+    EXPECT_TRUE(ClientArea().horizontalScrollBar()->isVisible()) << "one pixel too narrow";
+    EXPECT_EQ(Places(), design);
+
+    main->resize(MainWindowLayout::DesignSize);
+    EXPECT_FALSE(Scrolls());
+    EXPECT_EQ(Places(), design);
+}
+
+TEST_F(Resize, ShrinkingBelowTheDesignHeightKeepsTheEnlargedLayoutInReach)
+{
+    main->resize(MainWindowLayout::DesignSize + QSize(0, 90));
+    EXPECT_FALSE(Scrolls());
+    main->resize(MainWindowLayout::DesignSize - QSize(0, 100));
+    EXPECT_EQ(main->GetExtraHeight(), 90);
+    EXPECT_EQ(Place("rzgPreset").top(), 624 + 90);
+    QScrollBar& vertical = *ClientArea().verticalScrollBar();
+    ASSERT_TRUE(vertical.isVisible());
+    vertical.setValue(vertical.maximum());
+    const QWidget& preset = *main->FindComponentAs<QWidget>("rzgPreset");
+    const QRect presetInView(preset.mapTo(ClientArea().viewport(), QPoint(0, 0)), preset.size());
+    EXPECT_TRUE(ClientArea().viewport()->rect().contains(presetInView)) << "the preset box can be scrolled to";
 }
 
 } // namespace
