@@ -111,7 +111,6 @@ void TfmMain::LoadInputLevel(int channel)
     const int level = unitControl->GetInputLevel(channel);
     line->SetDown(level > 0);
     sensitivity->SetItemIndex(SensitivityItemOfLevel(level));
-    upDown->SetPosition(SensitivityItemCount - 1 - sensitivity->GetItemIndex());
     const bool microphone = line->GetDown();
     line->SetCaption(GetSidText(microphone ? "SID_POTENT_MIC" : "SID_POTENT_LINE"));
     if (!microphone)
