@@ -59,6 +59,34 @@ TEST_F(ChannelPages, SwitchingShowsThePagesBoxesAndMarksItsButton)
     EXPECT_TRUE(Shown("rzgFftGain"));
 }
 
+TEST_F(ChannelPages, EveryBlockPageShowsItsOwnBoxesAndLeavesTheEditedChannel)
+{
+    struct BlockPage {
+        const char* button;
+        int page;
+        const char* responseBox;
+        const char* parameterBox;
+    };
+    const BlockPage pages[] = {
+        {"rzbMenuComp", 16, "rzgFftComp", "rzgParamComp"},     {"rzbMenuDelay", 17, "rzgFftDelay", "rzgParamDelay"},
+        {"rzbMenuEff", 18, "rzgFftEff", "rzgParamEff"},        {"rzbMenuMatrix", 19, "rzgFftMatrix", "rzgParamMatrix"},
+        {"rzbMenuGate", 20, "rzgFftGate", "rzgParamGate"},     {"rzbMenuGain", 21, "rzgFftGain", "rzgParamGain"},
+    };
+    for (const BlockPage& block : pages) {
+        SCOPED_TRACE(block.button);
+        Choose("rzbMenuOut4");
+        Choose(block.button);
+        EXPECT_EQ(main->GetCurrentPage(), block.page);
+        EXPECT_TRUE(Shown(block.responseBox));
+        EXPECT_TRUE(Shown(block.parameterBox));
+        EXPECT_FALSE(Shown("rzgFftOut4"));
+        EXPECT_EQ(Get<LBitmapButton>(block.button).GetFontColor(), clLime);
+        EXPECT_EQ(Get<LBitmapButton>("rzbMenuOut4").GetFontColor(), clWhite);
+        EXPECT_EQ(main->GetCurrentChannel(), block.page == 18 ? 18 : 11);
+        EXPECT_EQ(main->GetPageChannel(), block.page == 18 ? 18 : 11);
+    }
+}
+
 TEST_F(ChannelPages, MemberPageShowsItsLeadersBoxInItsOwnColourAndCaption)
 {
     Model().SetLinkGroup(0, 0b11);
