@@ -77,6 +77,7 @@ public:
     const SelectedBand& SelectedBandDisplay() const;
     // One free text over the plot (font size in points); an empty text shows nothing.
     void DrawTextA(int x, int y, int fontSize, TColor color, const QString& fontName, const QString& text);
+    const FreeText& FreeTextDisplay() const;
 
     // Properties.
     const PlotSettings& Settings() const;

@@ -122,6 +122,11 @@ void LMyFFTDrawPhase::DrawTextA(int x, int y, int fontSize, TColor color, const 
     freeText = {x, y, fontSize, color, fontName, text};
 }
 
+const FreeText& LMyFFTDrawPhase::FreeTextDisplay() const
+{
+    return freeText;
+}
+
 // ---- painting over a copy of the plot page
 
 void LMyFFTDrawPhase::PaintDecorations(QPainter& painter) const

@@ -41,39 +41,66 @@ void TfmMain::ShowChannelParams(int page)
     if (page < 0 || page >= 2 * ChannelIndex::ChannelsPerSide)
         return;
     pageChannel = page;
-    const bool input = page < ChannelIndex::FirstOutput;
-    const QString side = SideSuffixOf(page);
     {
         refreshing = true;
         const auto clearFlag = qScopeGuard([this] { refreshing = false; });
-        if (input)
-            LoadInputLevel(page);
-        LoadCutFilter(page, side, true);
-        LoadCutFilter(page, side, false);
-        LoadStrip(page, side);
+        LoadSharedPage(page);
     }
-    // The EQ sliders edit the page's shown channel (its group's leader), so they show that
-    // channel's selected band.
-    const bool sameSide = KindOf(currentChannel) == KindOf(page);
-    const int edited = sameSide ? currentChannel : page;
-    auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(edited));
+    ShowSelectedBand(EditedChannelOf(page));
+}
+
+void TfmMain::ShowEditedBands()
+{
+    const ChannelKind kind = KindOf(pageChannel);
+    if (kind == ChannelKind::Input || kind == ChannelKind::Output)
+        ShowSelectedBand(EditedChannelOf(pageChannel));
+    ShowSelectedBand(ChannelIndex::EffectChannel);
+}
+
+// The EQ sliders edit the page's shown channel (its group's leader), so they show that
+// channel's selected band.
+int TfmMain::EditedChannelOf(int page) const
+{
+    return KindOf(currentChannel) == KindOf(page) ? currentChannel : page;
+}
+
+void TfmMain::ShowSelectedBand(int channel)
+{
+    auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
     if (!editor)
         return;
     const int band = editor->GetNowIndex();
-    // No band selected: there is nothing to show on the sliders.
-    if (band < 0)
+    // No band selected (row 15, or none at all): there is nothing to show on the sliders.
+    if (band < 0 || band >= editor->GetChannelNumber())
         return;
-    const WordAndHalf record = unitControl->GetPeqBand(edited, band);
-    ShowEqValues(edited, true, DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)),
+    const WordAndHalf record = unitControl->GetPeqBand(channel, band);
+    ShowEqValues(channel, true, DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)),
                  DecodeGain(static_cast<int>(record.w & 0xFFFF)), DecodeFrequency(static_cast<int>(record.w >> 16)));
 }
 
-void TfmMain::LoadInputLevel(int channel)
+void TfmMain::LoadSharedPage(int channel)
+{
+    const QString side = SideSuffixOf(channel);
+    const bool input = KindOf(channel) == ChannelKind::Input;
+    if (input)
+        LoadFbtLevel(channel);
+    LoadCutFilter(channel, side, true);
+    LoadCutFilter(channel, side, false);
+    if (input)
+        LoadInputLevel(channel);
+    LoadStrip(channel, side);
+}
+
+void TfmMain::LoadFbtLevel(int channel)
 {
     // A level beyond the buttons (from a file or the processor) shows the nearest one.
     const int fbtLevel = std::min<int>(unitControl->GetFbtLevel(channel), FbtLevelCount - 1);
     if (auto* fbt = FindComponentAs<LBitmapButton>(QStringLiteral("rzbFbtLevel%1InA").arg(fbtLevel)))
         fbt->SetDown(true);
+}
+
+void TfmMain::LoadInputLevel(int channel)
+{
     auto* line = FindComponentAs<LBitmapButton>("rzbLineInA");
     auto* phantom = FindComponentAs<LBitmapButton>("rzbPhantomInA");
     auto* sensitivity = FindComponentAs<LComboBox>("rzcLineInA");
@@ -84,7 +111,6 @@ void TfmMain::LoadInputLevel(int channel)
     const int level = unitControl->GetInputLevel(channel);
     line->SetDown(level > 0);
     sensitivity->SetItemIndex(SensitivityItemOfLevel(level));
-    upDown->SetPosition(SensitivityItemCount - 1 - sensitivity->GetItemIndex());
     const bool microphone = line->GetDown();
     line->SetCaption(GetSidText(microphone ? "SID_POTENT_MIC" : "SID_POTENT_LINE"));
     if (!microphone)

@@ -5,47 +5,54 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/LLabel.h"
 #include "platform/core/CFormat.h"
-#include "protocol/AnsiText.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/NameBytes.h"
 
 #include <QAction>
 #include <QScopeGuard>
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* WorkStatusItems[] = {"Memorize", "Forget", "U01"};
-constexpr std::uint16_t DefaultWorkStatus = 1;
 
 constexpr std::size_t InputOverview = 16;
 constexpr std::size_t OutputOverview = 17;
+constexpr std::uint32_t AllInputs = 0xFF;
+constexpr std::uint32_t AllChannels = 0xFFFF;
 
 } // namespace
 
 void TfmMain::RefreshFromUnit()
 {
     ResetEqSelection();
-    // Handlers that the assignments below fire return at once and the model sends nothing.
-    refreshing = true;
-    const auto clearFlag = qScopeGuard([this] { refreshing = false; });
-    FindComponentAs<LLabel>("lbPstNum")->SetCaption(
-        currentPreset >= 1 ? FormatC("U%02d", currentPreset) : FormatC("F%02d", currentPreset));
-    const PresetNameBytes name = unitControl->GetPresetName();
-    const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
-    FindComponentAs<LLabel>("lbPstName")->SetCaption(FromAnsiBytes({name.begin(), end}));
-    RefreshChannelPages();
-    std::uint16_t status = unitControl->GetWorkStatus();
-    if (status >= std::size(WorkStatusItems))
-        status = DefaultWorkStatus;
-    for (std::size_t item = 0; item < std::size(WorkStatusItems); ++item)
-        FindComponentAs<QAction>(WorkStatusItems[item])->setChecked(item == status);
+    {
+        // Handlers that the assignments below fire return at once and the model sends nothing.
+        refreshing = true;
+        const auto clearFlag = qScopeGuard([this] { refreshing = false; });
+        FindComponentAs<LLabel>("lbPstNum")->SetCaption(
+            currentPreset >= 1 ? FormatC("U%02d", currentPreset) : FormatC("F%02d", currentPreset));
+        FindComponentAs<LLabel>("lbPstName")->SetCaption(NameText(unitControl->GetPresetName()));
+        for (std::size_t plot = 0; plot < ChannelIndex::ChannelsPerSide; ++plot)
+            curveDirty[plot] = AllInputs;
+        curveDirty[InputOverview] = AllChannels;
+        curveDirty[OutputOverview] = AllChannels;
+        RefreshOverviewCurves();
+        RefreshChannelPages();
+        ShowWorkStatus();
+    }
+    RefreshEqBandState();
+    ShowEditedBands();
+    if (currentPage == GainPage)
+        RefreshOverviewCurves();
 }
 
-void TfmMain::ResetEqSelection()
+void TfmMain::ShowWorkStatus()
 {
-    // The channel plots' band selection comes with the EQ editing on the pages.
+    const std::uint16_t status = unitControl->GetWorkStatus();
+    // A status beyond the menu (from a damaged image) checks no item.
+    for (std::size_t item = 0; item < std::size(WorkStatusItems); ++item)
+        FindComponentAs<QAction>(WorkStatusItems[item])->setChecked(item == status);
 }
 
 void TfmMain::RefreshOverviewCurves()

@@ -1,23 +1,53 @@
-// The channel pages' part of the whole-window refresh: every channel's band editor and the
-// shared page of the channel on show.
+// The channels' part of the whole-window refresh: every channel's band editor, page-button hint,
+// curve bookkeeping and bypass text, and the shared page of the channel on show.
 
 #include "mainwindow/TfmMain.h"
 
+#include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/LBitmapButton.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/NameBytes.h"
 #include "protocol/ValueCoding.h"
 
 namespace {
 
-int BandCountOf(int channel)
-{
-    return KindOf(channel) == ChannelKind::Output ? 7 : 5;
-}
+constexpr int BypassTextSize = 60;
 
 } // namespace
+
+void TfmMain::RefreshChannelPages()
+{
+    using ChannelIndex::ChannelsPerSide;
+    for (int input = 0; input < ChannelsPerSide; ++input) {
+        ShowChannelName(input);
+        RefreshBandEditor(input);
+        if (input == pageChannel)
+            LoadSharedPage(input);
+        MarkCurveDirty(input);
+        ShowEqBypassText(input);
+    }
+    ShowChannelName(ChannelIndex::EffectChannel);
+    RefreshBandEditor(ChannelIndex::EffectChannel);
+    ShowEqBypassText(ChannelIndex::EffectChannel);
+    for (int output = ChannelIndex::FirstOutput; output < ChannelIndex::FirstOutput + ChannelsPerSide; ++output) {
+        ShowChannelName(output);
+        if (output == pageChannel)
+            LoadSharedPage(output);
+        RefreshBandEditor(output);
+        MarkCurveDirty(output);
+        ShowEqBypassText(output);
+    }
+}
+
+void TfmMain::ShowChannelName(int channel)
+{
+    if (auto* pageButton = FindComponentAs<LBitmapButton>("rzbMenu" + ChannelSuffix(channel)))
+        pageButton->setToolTip(NameText(unitControl->GetChannelName(channel)));
+}
 
 void TfmMain::RefreshBandEditor(int channel)
 {
@@ -25,7 +55,7 @@ void TfmMain::RefreshBandEditor(int channel)
     if (!editor)
         return;
     editor->SetNowIndex(0);
-    for (int band = 0; band < BandCountOf(channel); ++band) {
+    for (int band = 0; band < editor->GetChannelNumber(); ++band) {
         const WordAndHalf record = unitControl->GetPeqBand(channel, band);
         // The editor holds a Q index outside its table and a type outside its list to their
         // nearest valid entry or the band's current type.
@@ -35,19 +65,14 @@ void TfmMain::RefreshBandEditor(int channel)
     }
 }
 
-void TfmMain::RefreshChannelPages()
+// The effect bus's plot follows its own bypass word, so a bus bypassed in the model never
+// shows an unbypassed plot after a preset change.
+void TfmMain::ShowEqBypassText(int channel)
 {
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
-        RefreshBandEditor(channel);
-        if (channel == pageChannel) {
-            const QString side = SharedPageSuffix(KindOf(channel) == ChannelKind::Input ? ChannelSide::Input
-                                                                                         : ChannelSide::Output);
-            if (KindOf(channel) == ChannelKind::Input)
-                LoadInputLevel(channel);
-            LoadCutFilter(channel, side, true);
-            LoadCutFilter(channel, side, false);
-            LoadStrip(channel, side);
-        }
-    }
-    RefreshBandEditor(ChannelIndex::EffectChannel);
+    LMyFFTDrawPhase* plot = plotControls.at(static_cast<std::size_t>(channel));
+    const std::uint16_t mask = unitControl->GetEqBypassMask(channel);
+    const bool bypassed =
+        channel == ChannelIndex::EffectChannel ? mask != 0 : ((mask >> IndexInSide(channel)) & 1u) != 0;
+    plot->DrawTextA(plot->GetPlotWidth() / 3, plot->GetPlotHeight() / 4, BypassTextSize, clBtnFace,
+                    QStringLiteral("Times New Roman"), bypassed ? QStringLiteral("BYPASS") : QString());
 }

@@ -134,7 +134,8 @@ void BuildInputLevel(QWidget& box)
     sensitivity->addItems(SensitivityItems());
     sensitivity->SetItemIndex(SensitivityItemCount - 1);
     auto* upDown = Place<LUpDown>(box, "udLineInA", Layout::SensitivityUpDown);
-    upDown->SetMax(SensitivityItemCount - 1);
+    // Only its arrows count: the list holds the sensitivity, and each click steps it.
+    upDown->SetMax(1);
 }
 
 void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)

@@ -120,6 +120,7 @@ public:
     // The whole window from the model (FMainRefresh.cpp).
     void RefreshFromUnit();
     void ResetEqSelection();
+    void RefreshEqBandState();
     void RefreshOverviewCurves();
     void MarkCurveDirty(int channel) override;
     std::uint32_t CurveDirtyMask(int plot) const { return curveDirty.at(static_cast<std::size_t>(plot)); }
@@ -281,11 +282,19 @@ private:
     // FMainPages.cpp and FMainChannelParams.cpp
     void BuildChannelPages();
     bool PrepareChannelPage(int page);
+    void LoadSharedPage(int channel);
+    void LoadFbtLevel(int channel);
     void LoadCutFilter(int channel, const QString& side, bool lowCut);
     void LoadInputLevel(int channel);
     void LoadStrip(int channel, const QString& side);
+    int EditedChannelOf(int page) const;
+    void ShowSelectedBand(int channel);
+    void ShowEditedBands();
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
+    void ShowChannelName(int channel);
+    void ShowEqBypassText(int channel);
+    void ShowWorkStatus();
     bool ApplyResizeRules(const std::vector<ResizeRule>& rules, int extra);
 
     LinkEnvironment environment;

@@ -56,8 +56,8 @@ void LUpDown::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const Direction direction = event->position().y() < height() / 2.0 ? Direction::Up : Direction::Down;
-    const int before = position;
-    SetPosition(position + (direction == Direction::Up ? 1 : -1));
-    if (position != before && OnClick)
-        OnClick(this, direction);
+    const int proposed = position + (direction == Direction::Up ? 1 : -1);
+    if (OnChangingEx && !OnChangingEx(this, proposed, direction))
+        return;
+    SetPosition(proposed);
 }

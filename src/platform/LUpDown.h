@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
-// A pair of arrow buttons, up above down, that step a position inside Min..Max. OnClick runs
-// after a click has moved the position; setting the position from code runs nothing.
+// A pair of arrow buttons, up above down, that step a position inside Min..Max. Every click
+// first offers OnChangingEx the position one step on, past either end too, with the click's
+// direction; unless the handler refuses it (false), the position then moves, held to Min..Max.
+// Setting the position from code runs nothing.
 class LUpDown : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     void SetPosition(int value);
     int GetPosition() const { return position; }
 
-    std::function<void(QObject* sender, Direction direction)> OnClick;
+    std::function<bool(QObject* sender, int proposedPosition, Direction direction)> OnChangingEx;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

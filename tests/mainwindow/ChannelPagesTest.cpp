@@ -1,12 +1,18 @@
 #include "support/EditorFixture.h"
 
 #include "controls/MyPEQAllpass.h"
+#include "mainwindow/SharedChannelPage.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
+#include "platform/LUpDown.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
+
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,34 @@ TEST_F(ChannelPages, SwitchingShowsThePagesBoxesAndMarksItsButton)
     EXPECT_TRUE(Shown("rzgFftGain"));
 }
 
+TEST_F(ChannelPages, EveryBlockPageShowsItsOwnBoxesAndLeavesTheEditedChannel)
+{
+    struct BlockPage {
+        const char* button;
+        int page;
+        const char* responseBox;
+        const char* parameterBox;
+    };
+    const BlockPage pages[] = {
+        {"rzbMenuComp", 16, "rzgFftComp", "rzgParamComp"},     {"rzbMenuDelay", 17, "rzgFftDelay", "rzgParamDelay"},
+        {"rzbMenuEff", 18, "rzgFftEff", "rzgParamEff"},        {"rzbMenuMatrix", 19, "rzgFftMatrix", "rzgParamMatrix"},
+        {"rzbMenuGate", 20, "rzgFftGate", "rzgParamGate"},     {"rzbMenuGain", 21, "rzgFftGain", "rzgParamGain"},
+    };
+    for (const BlockPage& block : pages) {
+        SCOPED_TRACE(block.button);
+        Choose("rzbMenuOut4");
+        Choose(block.button);
+        EXPECT_EQ(main->GetCurrentPage(), block.page);
+        EXPECT_TRUE(Shown(block.responseBox));
+        EXPECT_TRUE(Shown(block.parameterBox));
+        EXPECT_FALSE(Shown("rzgFftOut4"));
+        EXPECT_EQ(Get<LBitmapButton>(block.button).GetFontColor(), clLime);
+        EXPECT_EQ(Get<LBitmapButton>("rzbMenuOut4").GetFontColor(), clWhite);
+        EXPECT_EQ(main->GetCurrentChannel(), block.page == 18 ? 18 : 11);
+        EXPECT_EQ(main->GetPageChannel(), block.page == 18 ? 18 : 11);
+    }
+}
+
 TEST_F(ChannelPages, MemberPageShowsItsLeadersBoxInItsOwnColourAndCaption)
 {
     Model().SetLinkGroup(0, 0b11);
@@ -82,6 +116,43 @@ TEST_F(ChannelPages, PageWithoutLeaderOrTheSamePageChangesNothing)
     Get<LSlider>("isGainInA").SetPosition(-100);
     Choose("rzbMenuInA");
     EXPECT_EQ(Get<LSlider>("isGainInA").GetPosition(), -100);
+}
+
+// The handlers of the response strips learn their channel from these: a Tag, or for a band
+// button its group less one with the band as Tag.
+TEST_F(ChannelPages, StripControlsCarryTheChannelTheirHandlersServe)
+{
+    std::vector<int> channels(16);
+    std::iota(channels.begin(), channels.end(), 0);
+    channels.push_back(18);
+    for (int channel : channels) {
+        const QString suffix = ChannelSuffix(channel);
+        SCOPED_TRACE(suffix.toStdString());
+        for (const char* family : {"peqPeq", "fftDraw", "rbShowGain", "rbShowPhase", "vrbEqBypass", "vrbEqReset",
+                                   "vrbEqShowAll"})
+            EXPECT_EQ(GetTag(&Get<QWidget>(family + suffix)), channel) << family;
+        const int bands = channel >= 8 && channel < 16 ? 7 : 5;
+        EXPECT_EQ(Get<TMyPEQAllpass>("peqPeq" + suffix).GetChannelNumber(), bands);
+        for (int band = 0; band < bands; ++band) {
+            auto& button = Get<LBitmapButton>(QStringLiteral("rzbEq%1").arg(band + 1) + suffix);
+            EXPECT_EQ(button.GetGroupIndex() - 1, channel);
+            EXPECT_EQ(GetTag(&button), band);
+        }
+        EXPECT_EQ(main->FindComponentAs<LBitmapButton>(QStringLiteral("rzbEq%1").arg(bands + 1) + suffix), nullptr);
+    }
+}
+
+TEST_F(ChannelPages, SensitivityUpDownCountsOnlyItsArrowsAndFollowsTheLineButton)
+{
+    auto& upDown = Get<LUpDown>("udLineInA");
+    EXPECT_EQ(upDown.GetMin(), 0);
+    EXPECT_EQ(upDown.GetMax(), 1);
+    Model().SetInputLevel(2, 20);
+    Choose("rzbMenuInC");
+    EXPECT_TRUE(upDown.isEnabled());
+    Model().SetInputLevel(3, 0);
+    Choose("rzbMenuInD");
+    EXPECT_FALSE(upDown.isEnabled());
 }
 
 TEST_F(ChannelPages, LoadingFillsTheInputPageFromTheModelAndStoresNothing)

@@ -1,0 +1,92 @@
+// The selected EQ band of the channel plots: cleared before the window is rebuilt from the
+// model, and band 1 chosen again on every plot afterwards.
+
+#include "mainwindow/TfmMain.h"
+
+#include "controls/LMyFFTDrawPhase.h"
+#include "controls/MyPEQAllpass.h"
+#include "controls/ResponseView.h"
+#include "mainwindow/SharedChannelPage.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LBitmapButton.h"
+#include "protocol/ChannelIndex.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/ValueCoding.h"
+
+#include <algorithm>
+
+namespace {
+
+// The band editor's row index that stands for "no band selected".
+constexpr int NoBandSelected = 15;
+// SetNowIndex with this only takes the highlight away.
+constexpr int RemoveHighlight = -1;
+constexpr int HighestBandType = 6;
+constexpr int HighestGainCode = 240;
+
+// The band-info arguments that hiding ignores.
+constexpr int HiddenInfoType = 1;
+constexpr float HiddenInfoQ = 0.4f;
+
+QString BandButtonName(int band, int channel)
+{
+    return QStringLiteral("rzbEq%1").arg(band + 1) + ChannelSuffix(channel);
+}
+
+// A band button's group keeps one button down against clicks; only clearing the selection from
+// code leaves them all up.
+void ReleaseBandButton(LBitmapButton& button)
+{
+    button.SetAllowAllUp(true);
+    button.SetDown(false);
+    button.SetAllowAllUp(false);
+}
+
+} // namespace
+
+void TfmMain::ResetEqSelection()
+{
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
+        auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
+        if (!editor)
+            continue;
+        int band = editor->GetNowIndex();
+        if (band < 0 || band >= editor->GetChannelNumber())
+            band = 0;
+        if (auto* button = FindComponentAs<LBitmapButton>(BandButtonName(band, channel)))
+            ReleaseBandButton(*button);
+        editor->SetNowIndex(NoBandSelected);
+        editor->SetNowIndex(RemoveHighlight);
+        Plot& plot = PlotOf(channel);
+        plot.ShowBandInfo(HiddenInfoType, 0, 0, HiddenInfoQ, false);
+        plot.DrawTotal(channel);
+        plotControls[static_cast<std::size_t>(channel)]->UpdateCurvePage();
+    }
+}
+
+void TfmMain::RefreshEqBandState()
+{
+    for (int channel = 0; channel < PlotCount; ++channel) {
+        if (KindOf(channel) == ChannelKind::None)
+            continue;
+        auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
+        auto* button = FindComponentAs<LBitmapButton>(BandButtonName(0, channel));
+        if (!editor || !button)
+            continue;
+        const WordAndHalf record = unitControl->GetPeqBand(channel, 0);
+        // A damaged image may hold values beyond the coding: the plot shows the nearest gain
+        // and the type the editor kept, as the editor row does.
+        const int gainCode = std::min<int>(static_cast<int>(record.w & 0xFFFF), HighestGainCode);
+        const auto gain = static_cast<float>(DecodeGain(gainCode));
+        const auto q = static_cast<float>(DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)));
+        const int storedType = static_cast<int>(record.h >> 8);
+        const int type = storedType <= HighestBandType ? storedType : editor->GetTypeValue(0);
+        button->SetDown(true);
+        editor->SetNowIndex(0);
+        Plot& plot = PlotOf(channel);
+        plot.DrawBandMarker(0, gain, MarkerShape::Circle);
+        plot.ShowBandInfo(type, 0, gain, q, true);
+        plot.DrawTotal(channel);
+        plotControls[static_cast<std::size_t>(channel)]->UpdateCurvePage();
+    }
+}
