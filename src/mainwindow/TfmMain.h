@@ -151,6 +151,10 @@ public:
     static constexpr int TransferUnitDownload = 3;
     void DownloadClick();
 
+    // EQ reset (FMainEqReset.cpp).
+    void ResetChannelEq(int channel) override;
+    void vrbEqResetInAClick(QObject* sender);
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
@@ -268,6 +272,9 @@ private:
     // awaited (-1 while none is).
     std::array<UnitRecordBytes, ChannelIndex::PresetCount> unitSlots{};
     int downloadPart = -1;
+
+    // FMainEqReset.cpp
+    void WireEqResetButtons();
 
     // FMainLevels.cpp
     void tmInLevelDetTimer();
