@@ -67,7 +67,7 @@ void TfmMain::DownloadUnitFile()
     SetLinkTimeout(DownloadTimeoutMs);
     SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_FACTORY_DEFAULT), true);
 
-    // The progress shows while the window waits for the processor, without holding the user.
+    // No modal loop: the disabled window keeps the user out while the replies carry the download on.
     setEnabled(false);
     if (dialogs.fmProcess) {
         dialogs.fmProcess->Begin(GetSidText(QStringLiteral("SID_DOWNLOAD_PRESET")),

@@ -35,8 +35,11 @@ void TfmMain::vrbEqResetInAClick(QObject* sender)
 
 void TfmMain::ResetChannelEq(int channel)
 {
+    const int bands = LUnitControl::BandCount(channel);
+    if (bands == 0)
+        return;
     const std::uint8_t id = GetDeviceId();
-    for (int band = LUnitControl::BandCount(channel) - 1; band >= 0; --band) {
+    for (int band = bands - 1; band >= 0; --band) {
         const WordAndHalf defaults = unitControl->GetDefaultPeqBand(channel, band);
         unitControl->SetPeqBand(channel, band, defaults, 0);
         // Forced, so no later edit of the same code can take its place in the send queue.
