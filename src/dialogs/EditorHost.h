@@ -39,6 +39,8 @@ public:
     virtual void RecallPreset(int number) = 0;
     // Returns the processor to its factory settings; it restarts and the editor goes offline.
     virtual void SendFactoryReset() = 0;
+    // Every EQ band of the channel (0 to 15, 18) back to its default, stored and sent.
+    virtual void ResetChannelEq(int channel) = 0;
     // First octet in the most significant byte.
     virtual std::uint32_t GetDeviceIp() const = 0;
 

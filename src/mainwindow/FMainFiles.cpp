@@ -12,8 +12,6 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/PresetFile.h"
 
-#include <QFile>
-
 namespace {
 
 namespace Code = CommandCode;
@@ -23,15 +21,6 @@ constexpr int AckStepTimeoutMs = 5000;
 // Progress steps of a preset file sent to the processor, one per acknowledged command.
 constexpr int PresetFileSteps = 250;
 const QString PresetFilter = QStringLiteral("*.prs");
-
-// The whole file, or nothing when it cannot be read or is larger than any file we take.
-std::optional<QByteArray> ReadWholeFile(const QString& name, qint64 limit)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
-        return std::nullopt;
-    return file.readAll();
-}
 
 } // namespace
 
@@ -56,7 +45,7 @@ void TfmMain::OpenPresetFile()
     if (!name)
         return;
     ResetEqSelection();
-    const std::optional<QByteArray> bytes = ReadWholeFile(*name, PresetFileLayout::FileSize);
+    const std::optional<QByteArray> bytes = ReadFileStart(*name, PresetFileLayout::FileSize + 1);
     const std::optional<PresetBodyBytes> body =
         bytes ? ParsePresetFile({reinterpret_cast<const std::uint8_t*>(bytes->constData()),
                                  static_cast<std::size_t>(bytes->size())})

@@ -91,7 +91,7 @@ void TfmMain::BuildMainMenu()
     AddItem(file, "Save", run(&TfmMain::SaveClick));
     AddSeparator(file, "N1");
     AddItem(file, "Upload", run(&TfmMain::UploadClick));
-    AddItem(file, "Download", {});
+    AddItem(file, "Download", run(&TfmMain::DownloadClick));
     AddSeparator(file, "N2");
     AddItem(file, "FactoryDefault", run(&TfmMain::FactoryDefaultClick));
     AddSeparator(file, "N3");

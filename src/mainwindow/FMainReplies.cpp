@@ -79,6 +79,7 @@ void TfmMain::DispatchReply(const LCmd& reply)
     case ReplyCode::DeviceAddress: OnDeviceAddressReply(payload); break;
     case ReplyCode::Eeprom: OnEepromReply(payload); break;
     case ReplyCode::SlotChunk: OnSlotChunkReply(payload); break;
+    case ReplyCode::DownloadPart: OnDownloadChunkReply(payload); break;
     default: break;
     }
 }
@@ -143,7 +144,7 @@ void TfmMain::OnAck()
                     true);
         break;
     case AckState::AckDownloadPresets:
-        DownloadNextPreset(downloadPreset);
+        DownloadNextPreset();
         break;
     case AckState::AckReread:
         SetLinkTimeout(AckStepTimeoutMs);
@@ -159,11 +160,6 @@ void TfmMain::OnEndParams()
     operation = 0;
     SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_KEEP_ALIVE), false);
     FinishProgress();
-}
-
-void TfmMain::DownloadNextPreset(int)
-{
-    // The unit download sends the next stored preset from here; it arrives with the transfers.
 }
 
 void TfmMain::TraceLine(const QString& line)

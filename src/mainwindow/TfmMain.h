@@ -9,6 +9,7 @@
 #include "protocol/LinkEnvironment.h"
 #include "protocol/LinkListener.h"
 #include "protocol/NetCarrier.h"
+#include "protocol/PresetFile.h"
 #include "protocol/UsbCarrier.h"
 #include "protocol/PresetNameLists.h"
 
@@ -147,6 +148,15 @@ public:
     // Unit transfers (FMainTransfers.cpp).
     void UploadClick();
 
+    // Unit download (FMainDownload.cpp).
+    // TfmMain::operation while a unit file is written into the processor.
+    static constexpr int TransferUnitDownload = 3;
+    void DownloadClick();
+
+    // EQ reset (FMainEqReset.cpp).
+    void ResetChannelEq(int channel) override;
+    void vrbEqResetInAClick(QObject* sender);
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;
@@ -216,7 +226,6 @@ private:
     void OnAck();
     void OnEndParams();
     void OnPasswordVerdict(std::span<const std::uint8_t> payload);
-    void DownloadNextPreset(int slot);
     void TraceLine(const QString& line);
 
     // FMainConnect.cpp
@@ -257,6 +266,20 @@ private:
     void OnSlotChunkReply(std::span<const std::uint8_t> payload);
     void tmUploadTimer();
     void SaveUnitFile();
+
+    // FMainDownload.cpp
+    void DownloadUnitFile();
+    void DownloadNextPreset();
+    void OnDownloadChunkReply(std::span<const std::uint8_t> payload);
+    void SendDownloadPart(int part);
+    void EndDownload();
+    // The preset records of the unit file being downloaded, and the part whose reply is
+    // awaited (-1 while none is).
+    std::array<UnitRecordBytes, ChannelIndex::PresetCount> unitSlots{};
+    int downloadPart = -1;
+
+    // FMainEqReset.cpp
+    void WireEqResetButtons();
 
     // FMainLevels.cpp
     void tmInLevelDetTimer();

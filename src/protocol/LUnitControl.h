@@ -56,6 +56,8 @@ public:
     bool IsPeqBandBypassed(int channel, int band) const;
     WordAndHalf GetPeqBand(int channel, int band) const;
     WordAndHalf GetDefaultPeqBand(int channel, int band) const;
+    // EQ bands of the channel: 5 for inputs and the effect bus, 7 for outputs, 0 for no channel.
+    static int BandCount(int channel);
     // An output's routing mask; for the effect bus its input mask.
     std::uint16_t GetMatrix(int channel) const;
     TwoWords GetCompressor(int channel) const;
@@ -168,7 +170,6 @@ private:
     // Absolute offset of the channel's field, or nothing when its kind lacks it.
     static std::optional<std::size_t> FieldOf(int channel, const FieldPlaces& places);
     static FieldPlaces BandPlaces(int band);
-    static int BandCount(int channel);
     // The channel's field in the unit settings: the input or the output one.
     static std::size_t SettingsField(int channel, std::size_t inputField, std::size_t outputField);
     static std::size_t PeqBypassMaskOffset(int channel);

@@ -51,6 +51,7 @@ public:
     void StorePreset(int index, const PresetNameBytes& name) override { stored.push_back({index, name}); }
     void RecallPreset(int number) override { recalled.push_back(number); }
     void SendFactoryReset() override { ++factoryResets; }
+    void ResetChannelEq(int channel) override { eqResets.push_back(channel); }
 
     std::vector<std::uint8_t> SentCodes() const
     {
@@ -83,4 +84,5 @@ public:
     std::vector<std::pair<int, PresetNameBytes>> stored;
     std::vector<int> recalled;
     int factoryResets = 0;
+    std::vector<int> eqResets;
 };

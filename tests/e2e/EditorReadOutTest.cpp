@@ -1,7 +1,7 @@
 // The editor's main window against the simulated processor on a pty pair: the connect
 // exchange, the read-out of the whole unit into the model, level polling, and a lost link.
 
-#include "support/EditorFixture.h"
+#include "e2e/EditorAgainstSimulator.h"
 
 #include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
@@ -9,90 +9,11 @@
 #include "protocol/CommandCode.h"
 #include "protocol/LUnitControl.h"
 
-#include "simulator/Device.h"
-#include "simulator/PresetStream.h"
-#include "simulator/PtyServer.h"
-
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
 namespace Code = CommandCode;
-namespace layout = zpt550sim::layout;
-
-struct Request {
-    std::uint8_t code;
-    BSTM payload;
-    bool operator==(const Request&) const = default;
-};
-
-// A processor whose settings differ from the editor's defaults wherever a test can see it.
-void PrepareProcessor(zpt550sim::Device& device)
-{
-    zpt550sim::UnitImage image = zpt550sim::DefaultUnitImage();
-    for (std::size_t i = 0; i < layout::GroupTableSize; ++i)
-        image[layout::GroupTable + i] = static_cast<std::uint8_t>(0x30 + i);
-    constexpr std::string_view name = "Board Room    ";
-    std::copy(name.begin(), name.end(), image.begin() + layout::PresetName);
-    for (std::size_t i = layout::InputBase; i < layout::Effect; i += 7)
-        image[i] = static_cast<std::uint8_t>(i);
-    device.SetImage(image);
-
-    zpt550sim::Bytes stream = zpt550sim::RecordToStream(image);
-    stream[0] = zpt550sim::StoredFlag;
-    device.SetPresetSlot(3, stream);
-    constexpr std::string_view other = "Lecture       ";
-    std::copy(other.begin(), other.end(), stream.begin() + zpt550sim::StreamNameOffset);
-    device.SetPresetSlot(7, stream);
-    device.SetCurrentPreset(3);
-}
-
-class EditorAgainstSimulator : public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        PrepareProcessor(device);
-        EditorFixture::SetUp();
-        StartInDemoMode();
-        path = QString::fromStdString(server.Start());
-    }
-
-    // Opens the link as the scan would and waits until the unit is read and levels flow.
-    void ConnectAndReadOut()
-    {
-        AnswerTheProgressWindow();
-        device.ClearReceivedFrames();
-        main->SetComPortName(path);
-        main->OpenSerialLink();
-        ASSERT_TRUE(WaitFor([&] { return main->IsOnline() && LevelPolls() >= 2; }));
-    }
-
-    std::size_t LevelPolls() const
-    {
-        const std::vector<zpt550sim::ReceivedFrame> frames = device.ReceivedFrames();
-        return static_cast<std::size_t>(std::count_if(frames.begin(), frames.end(), [](const auto& frame) {
-            return frame.bytes.size() > 5 && frame.bytes[5] == Code::CM_MCS_LEVELS;
-        }));
-    }
-
-    // What the processor received, in order; a frame repeated at once (a resend) counts once.
-    std::vector<Request> Requests() const
-    {
-        std::vector<Request> requests;
-        for (const zpt550sim::ReceivedFrame& frame : device.ReceivedFrames()) {
-            const LCmd command(frame.bytes, LCmd::ModeFrame);
-            const Request request{command.GetCode(), command.GetPayload()};
-            if (requests.empty() || !(requests.back() == request))
-                requests.push_back(request);
-        }
-        return requests;
-    }
-
-    zpt550sim::Device device;
-    zpt550sim::PtyServer server{device};
-    QString path;
-};
 
 TEST_F(EditorAgainstSimulator, ReadsTheWholeUnitInOrderAndThenPollsTheLevels)
 {

@@ -77,6 +77,15 @@ protected:
         SentSince(peer.ReceivedCount());
         return peer.ReceivedCount();
     }
+    // Hands the editor the reply and returns the one command it answers with.
+    Sent AnswerWith(std::uint8_t code, const BSTM& payload)
+    {
+        const std::size_t mark = Mark();
+        Receive(code, payload);
+        const std::vector<Sent> sent = SentSince(mark);
+        EXPECT_EQ(sent.size(), 1u) << int(code);
+        return sent.empty() ? Sent{} : sent[0];
+    }
 
     static std::vector<std::uint8_t> Codes(const std::vector<Sent>& frames)
     {

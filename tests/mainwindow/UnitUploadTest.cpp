@@ -27,15 +27,6 @@ protected:
             flags[static_cast<std::size_t>(number - 1)] = 0xFF;
         Receive(0x22, flags);
     }
-    // Sends the payload and returns the one command it answers with.
-    Sent AnswerWith(std::uint8_t code, const BSTM& payload)
-    {
-        const std::size_t mark = Mark();
-        Receive(code, payload);
-        const std::vector<Sent> sent = SentSince(mark);
-        EXPECT_EQ(sent.size(), 1u) << int(code);
-        return sent.empty() ? Sent{} : sent[0];
-    }
     void ExpectPresetRead(int number)
     {
         EXPECT_EQ(main->GetAckState(), AckState::AckUploadPreset);

@@ -1,0 +1,100 @@
+#include "mainwindow/LinkedEditor.h"
+
+#include "controls/MyPEQAllpass.h"
+#include "dialogs/FPeqRst.h"
+#include "platform/LBitmapButton.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/ValueCoding.h"
+
+namespace {
+
+namespace Code = CommandCode;
+
+struct ResetCase {
+    int channel;
+    const char* suffix;
+    int bands;
+};
+
+class EqReset : public LinkedEditor {
+protected:
+    void SetUp() override
+    {
+        LinkedEditor::SetUp();
+        GoOnline();
+    }
+
+    // Every band of the channel away from its default: another gain, frequency, Q and type, bypassed.
+    void DetuneBands(const ResetCase& c)
+    {
+        for (int band = 0; band < c.bands; ++band)
+            main->UnitControl().SetPeqBand(c.channel, band, {150u | (100u + band) << 16, 40u | 1u << 8}, 1);
+    }
+    // Clicks the channel's reset button and answers the confirmation with the button.
+    void ClickResetAndAnswer(const ResetCase& c, const char* answer)
+    {
+        modals.Answer([answer](const ModalRequest& request) {
+            EXPECT_EQ(request.formName, "fmPeqRst");
+            request.form->FindComponentAs<LBitmapButton>(answer)->Click();
+            return int(mrNone);
+        });
+        main->FindComponentAs<LBitmapButton>(QStringLiteral("vrbEqReset") + c.suffix)->Click();
+    }
+};
+
+const ResetCase Cases[] = {{0, "InA", 5}, {10, "Out3", 7}, {18, "Eff", 5}};
+
+TEST_F(EqReset, OkSetsEveryBandBackToItsDefaultAndSendsEachForced)
+{
+    for (const ResetCase& c : Cases) {
+        SCOPED_TRACE(c.suffix);
+        DetuneBands(c);
+        const std::size_t mark = Mark();
+        ClickResetAndAnswer(c, "btnOK");
+        EXPECT_EQ(main->Dialogs().fmPeqRst->GetChannel(), c.channel);
+
+        const LUnitControl& model = main->UnitControl();
+        const auto* editor = main->FindComponentAs<TMyPEQAllpass>(QStringLiteral("peqPeq") + c.suffix);
+        ASSERT_NE(editor, nullptr);
+        std::vector<int> bandsInOrder;
+        for (const Sent& sent : SentSince(mark)) {
+            ASSERT_EQ(sent.code, Code::CM_MCS_PEQ);
+            ASSERT_EQ(sent.payload.size(), 9u);
+            const int band = sent.payload[1];
+            const WordAndHalf defaults = model.GetDefaultPeqBand(c.channel, band);
+            const CM_MCS_PEQ expected(1, static_cast<std::uint32_t>(c.channel), static_cast<std::uint32_t>(band),
+                                      defaults.w, defaults.h, 0);
+            EXPECT_EQ(sent.payload, expected.GetPayload());
+            if (std::find(bandsInOrder.begin(), bandsInOrder.end(), band) == bandsInOrder.end())
+                bandsInOrder.push_back(band);
+        }
+        std::vector<int> lastToFirst(static_cast<std::size_t>(c.bands));
+        for (int band = 0; band < c.bands; ++band)
+            lastToFirst[static_cast<std::size_t>(c.bands - 1 - band)] = band;
+        EXPECT_EQ(bandsInOrder, lastToFirst) << "every band, from the last down";
+
+        for (int band = 0; band < c.bands; ++band) {
+            const WordAndHalf defaults = model.GetDefaultPeqBand(c.channel, band);
+            EXPECT_EQ(model.GetPeqBand(c.channel, band), defaults) << band;
+            EXPECT_FALSE(model.IsPeqBandBypassed(c.channel, band)) << band;
+            EXPECT_NEAR(editor->GetFreqValue(band), DecodeFrequency(static_cast<int>(defaults.w >> 16)), 0.01) << band;
+            EXPECT_DOUBLE_EQ(editor->GetGainValue(band), 0.0) << band;
+            EXPECT_FALSE(editor->GetBypassValue(band)) << band;
+        }
+    }
+}
+
+TEST_F(EqReset, CancelChangesAndSendsNothing)
+{
+    for (const ResetCase& c : Cases) {
+        SCOPED_TRACE(c.suffix);
+        DetuneBands(c);
+        const UnitImageBytes before = main->UnitControl().GetImage();
+        const std::size_t mark = Mark();
+        ClickResetAndAnswer(c, "btnCancel");
+        EXPECT_TRUE(SentSince(mark).empty());
+        EXPECT_EQ(main->UnitControl().GetImage(), before);
+    }
+}
+
+} // namespace
