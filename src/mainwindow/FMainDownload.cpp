@@ -47,12 +47,14 @@ void TfmMain::DownloadUnitFile()
     if (!name)
         return;
     const std::optional<QByteArray> bytes = ReadFileStart(*name, UnitFileLayout::FileSize);
-    const std::optional<UnitFileContents> contents =
-        bytes ? ParseUnitFile({reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                               static_cast<std::size_t>(bytes->size())})
-              : std::nullopt;
-    if (!contents) {
+    if (!bytes) {
         ShowInformation("SID_INFO_ERROR_FILE");
+        return;
+    }
+    const std::optional<UnitFileContents> contents = ParseUnitFile(
+        {reinterpret_cast<const std::uint8_t*>(bytes->constData()), static_cast<std::size_t>(bytes->size())});
+    if (!contents) {
+        ShowInformation("SID_INFO_ERROR_DOWNLAOD");
         return;
     }
     // The link may have gone while the file dialog was open.

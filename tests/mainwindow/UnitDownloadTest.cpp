@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 namespace Code = CommandCode;
@@ -76,12 +78,15 @@ TEST_F(UnitDownload, RefusesShortForeignAndUnreadableFilesAndSendsNothing)
     foreign[10] = 'X';
     BSTM shortFile = UnitFileWith({3});
     shortFile.resize(26912);
-    const QString files[] = {Write("short.unt", shortFile), Write("foreign.unt", foreign),
-                             dir.filePath("missing.unt")};
-    for (const QString& path : files) {
+    const std::pair<QString, const char*> cases[] = {
+        {Write("short.unt", shortFile), "SID_INFO_ERROR_DOWNLAOD"},
+        {Write("foreign.unt", foreign), "SID_INFO_ERROR_DOWNLAOD"},
+        {dir.filePath("missing.unt"), "SID_INFO_ERROR_FILE"},
+    };
+    for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.toStdString());
         const std::size_t mark = Mark();
-        EXPECT_EQ(DownloadAndRead(path), main->GetSidText("SID_INFO_ERROR_FILE"));
+        EXPECT_EQ(DownloadAndRead(path), main->GetSidText(message));
         EXPECT_TRUE(SentSince(mark).empty());
         EXPECT_EQ(main->GetAckState(), AckState::AckIdle);
         EXPECT_TRUE(main->isEnabled());
