@@ -62,6 +62,7 @@ void TfmMain::BuildChannelPages()
     for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
         BuildResponseStrip(*FindComponentAs<QWidget>("rzgFft" + ChannelSuffix(channel)), channel);
     BuildResponseStrip(*FindComponentAs<QWidget>("rzgFftEff"), ChannelIndex::EffectChannel);
+    BindViewChoices();
     for (int page = 0; page < PageCount; ++page)
         FindComponentAs<LBitmapButton>(PageButtonName(page))->OnClick = [this](QObject* sender) { rzbMenuInAClick(sender); };
 }
