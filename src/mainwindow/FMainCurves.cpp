@@ -15,6 +15,7 @@
 #include "protocol/ValueCoding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -154,16 +155,15 @@ void TfmMain::RefreshChannelCurves()
 
 void TfmMain::BindViewChoices()
 {
-    std::vector<int> channels;
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-        channels.push_back(channel);
-    channels.push_back(ChannelIndex::EffectChannel);
-    for (int channel : channels) {
+    for (int channel = 0; channel < PlotCount; ++channel) {
+        if (KindOf(channel) == ChannelKind::None)
+            continue;
         const QString suffix = ChannelSuffix(channel);
         auto* gain = FindComponentAs<LRadioButton>("rbShowGain" + suffix);
         auto* phase = FindComponentAs<LRadioButton>("rbShowPhase" + suffix);
         gain->OnClick = [this](QObject* sender) { rbShowGainInAClick(sender); };
         phase->OnClick = [this](QObject* sender) { rbShowPhaseInAClick(sender); };
+        // Every plot starts in the magnitude view.
         gain->SetFontColor(ChosenViewColor);
         phase->SetFontColor(OtherViewColor);
     }
@@ -181,7 +181,7 @@ void TfmMain::rbShowPhaseInAClick(QObject* sender)
 
 void TfmMain::ShowResponseView(int channel, bool phase)
 {
-    if (!HasCutFilters(channel) && channel != ChannelIndex::EffectChannel)
+    if (KindOf(channel) == ChannelKind::None)
         return;
     Plot& plot = PlotOf(channel);
     if (plot.GetPhaseMode() == phase)
