@@ -57,6 +57,14 @@ int FilterCodeOf(int slopeType)
     return codes[static_cast<std::size_t>(slopeType)];
 }
 
+// A flat curve is zero in either view, so a stage that is flat already is not computed again:
+// most cut filters are bypassed, and every refresh builds all 32 of them.
+void Flatten(FilterSection& stage)
+{
+    if (stage.type != SectionType::Unity)
+        stage.SetStage(0, FlatStageHz, 0, SectionType::Unity, 0, 0);
+}
+
 bool HasCutFilters(int channel)
 {
     const ChannelKind kind = KindOf(channel);
@@ -117,7 +125,7 @@ void TfmMain::BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int
     Plot& plot = PlotOf(channel);
     const int firstStage = base + FirstStageOffset;
     for (int stage = firstStage; stage < firstStage + StageCount; ++stage)
-        plot.Section(stage).SetStage(0, FlatStageHz, 0, SectionType::Unity, 0, 0);
+        Flatten(plot.Section(stage));
 
     const int resultIndex = isHighPass ? base : base + 1;
     FilterSection& result = plot.Section(resultIndex);
