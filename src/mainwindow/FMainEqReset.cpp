@@ -2,6 +2,7 @@
 
 #include "mainwindow/TfmMain.h"
 
+#include "controls/LMyFFTDrawPhase.h"
 #include "dialogs/FPeqRst.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
@@ -47,8 +48,14 @@ void TfmMain::ResetChannelEq(int channel)
                                defaults.h, 0),
                     true);
     }
-    // The model holds the defaults already: the editor only shows them.
-    refreshing = true;
-    const auto clearFlag = qScopeGuard([this] { refreshing = false; });
-    RefreshBandEditor(channel);
+    {
+        // The model holds the defaults already: the editor only shows them.
+        refreshing = true;
+        const auto clearFlag = qScopeGuard([this] { refreshing = false; });
+        RefreshBandEditor(channel);
+    }
+    LMyFFTDrawPhase& plotControl = *plotControls[static_cast<std::size_t>(channel)];
+    UpdateEqCurve(plotControl);
+    ShowEditedBands();
+    plotControl.UpdateCurvePage();
 }

@@ -63,6 +63,7 @@ void TfmMain::BuildChannelPages()
         BuildResponseStrip(*FindComponentAs<QWidget>("rzgFft" + ChannelSuffix(channel)), channel);
     BuildResponseStrip(*FindComponentAs<QWidget>("rzgFftEff"), ChannelIndex::EffectChannel);
     WireEqResetButtons();
+    BindViewChoices();
     for (int page = 0; page < PageCount; ++page)
         FindComponentAs<LBitmapButton>(PageButtonName(page))->OnClick = [this](QObject* sender) { rzbMenuInAClick(sender); };
 }

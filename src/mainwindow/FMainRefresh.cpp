@@ -41,6 +41,7 @@ void TfmMain::RefreshFromUnit()
         RefreshChannelPages();
         ShowWorkStatus();
     }
+    RefreshChannelCurves();
     RefreshEqBandState();
     ShowEditedBands();
     if (currentPage == GainPage)

@@ -182,6 +182,14 @@ public:
     void DrawDelayLine(int channel);
     int GetCurrentChannel() const { return currentChannel; }
     int GetPageChannel() const { return pageChannel; }
+    // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
+    void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
+    void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
+    void UpdateHighCutCurve(LMyFFTDrawPhase& plotControl);
+    // Sections base (low cut) or base + 1 (high cut), stages from base + 3; sums no total.
+    void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel);
+    void rbShowGainInAClick(QObject* sender);
+    void rbShowPhaseInAClick(QObject* sender);
     // Layout on resize (FMainResize.cpp).
     void FormResize();
     int GetExtraHeight() const { return extraHeight; }
@@ -301,6 +309,12 @@ private:
     LinkSession* OpenLink() const;
     template <class Action>
     void WithOpenLink(Action action);
+
+    // FMainCurves.cpp
+    void UpdateCutCurve(LMyFFTDrawPhase& plotControl, bool lowCut);
+    void RefreshChannelCurves();
+    void BindViewChoices();
+    void ShowResponseView(int channel, bool phase);
 
     // FMainPages.cpp and FMainChannelParams.cpp
     void BuildChannelPages();

@@ -15,6 +15,7 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     QString GetCaption() const { return text(); }
     void SetFontColor(TColor color);
+    TColor GetFontColor() const { return fontColor; }
 
     NotifyEvent OnClick;
 

@@ -1,10 +1,15 @@
 #include "mainwindow/LinkedEditor.h"
 
+#include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
+#include "controls/Plot.h"
 #include "dialogs/FPeqRst.h"
 #include "platform/LBitmapButton.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,11 +29,13 @@ protected:
         GoOnline();
     }
 
-    // Every band of the channel away from its default: another gain, frequency, Q and type, bypassed.
+    // Every band of the channel away from its default: another gain, frequency, Q and type, every
+    // other one bypassed; the window shows them.
     void DetuneBands(const ResetCase& c)
     {
         for (int band = 0; band < c.bands; ++band)
-            main->UnitControl().SetPeqBand(c.channel, band, {150u | (100u + band) << 16, 40u | 1u << 8}, 1);
+            main->UnitControl().SetPeqBand(c.channel, band, {150u | (100u + band) << 16, 40u | 1u << 8}, band % 2);
+        main->RefreshFromUnit();
     }
     // Clicks the channel's reset button and answers the confirmation with the button.
     void ClickResetAndAnswer(const ResetCase& c, const char* answer)
@@ -80,7 +87,13 @@ TEST_F(EqReset, OkSetsEveryBandBackToItsDefaultAndSendsEachForced)
             EXPECT_NEAR(editor->GetFreqValue(band), DecodeFrequency(static_cast<int>(defaults.w >> 16)), 0.01) << band;
             EXPECT_DOUBLE_EQ(editor->GetGainValue(band), 0.0) << band;
             EXPECT_FALSE(editor->GetBypassValue(band)) << band;
+            const BandMarker& marker = main->FindComponentAs<LMyFFTDrawPhase>(QStringLiteral("fftDraw") + c.suffix)->Block(band);
+            EXPECT_NEAR(marker.frequencyHz, DecodeFrequency(static_cast<int>(defaults.w >> 16)), 0.5) << band;
+            EXPECT_NEAR(marker.y, 0.0, 1e-5) << band;
         }
+        const auto& total = main->PlotOf(c.channel).Section(Plot::TotalSection).curve;
+        EXPECT_TRUE(std::all_of(total.begin(), total.end(), [](double v) { return std::abs(v) < 1e-6; }))
+            << "the plot shows the flat default response";
     }
 }
 

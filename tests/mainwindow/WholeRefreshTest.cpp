@@ -7,6 +7,7 @@
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
+#include "protocol/ValueCoding.h"
 
 #include <QAction>
 
@@ -196,6 +197,11 @@ const DamagedValue DamagedValues[] = {
      [](TfmMain& w) {
          EXPECT_EQ(Get<LComboBox>(w, "rzcLowCutSlopInA").GetItemIndex(), 0);
          EXPECT_EQ(Get<LSlider>(w, "isLowCutFreqInA").GetPosition(), 300);
+         // No filter is drawn; the low-cut marker stays the low cut's, at the slider's frequency.
+         EXPECT_EQ(w.PlotOf(0).Section(Plot::LowCutSection).type, SectionType::Unity);
+         const BandMarker& marker = Get<LMyFFTDrawPhase>(w, "fftDrawInA").Block(Plot::LowCutSection);
+         EXPECT_EQ(marker.shape, MarkerShape::HighPassBox);
+         EXPECT_NEAR(marker.frequencyHz, DecodeFrequency(300), 0.01);
      }},
     {"Q code 250", [](LUnitControl& m) { m.SetPeqBand(4, 0, {120u | 170u << 16, 250u}, 0); },
      [](TfmMain& w) {
