@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 namespace Code = CommandCode;
@@ -59,6 +61,11 @@ TEST_F(UnitUpload, ReadsEveryStoredPresetAndSavesTheUnitFile)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, Code::CM_MCS_READ_EEPROM);
     EXPECT_EQ(main->Dialogs().fmProcess->GetMaximum(), 2);
+    // The progress window comes up while the first reply is awaited; it takes the answer above.
+    ASSERT_TRUE(WaitFor([&] {
+        return std::ranges::any_of(modals.Requests(),
+                                   [](const ModalRequest& request) { return request.formName == "fmProcess"; });
+    }));
 
     const Sent select3 = AnswerWith(0x19, BSTM(19, 0x11));
     EXPECT_EQ(select3.code, Code::CM_MCS_SELECT_PRESET);
