@@ -76,11 +76,31 @@ bool HasCutFilters(int channel)
 void TfmMain::UpdateEqCurve(LMyFFTDrawPhase& plotControl)
 {
     const int channel = GetTag(&plotControl);
+    if (BuildEqSections(channel))
+        PlotOf(channel).DrawTotal(channel);
+}
+
+void TfmMain::UpdateLowCutCurve(LMyFFTDrawPhase& plotControl)
+{
+    const int channel = GetTag(&plotControl);
+    if (BuildCutSection(channel, true))
+        PlotOf(channel).DrawTotal(channel);
+}
+
+void TfmMain::UpdateHighCutCurve(LMyFFTDrawPhase& plotControl)
+{
+    const int channel = GetTag(&plotControl);
+    if (BuildCutSection(channel, false))
+        PlotOf(channel).DrawTotal(channel);
+}
+
+bool TfmMain::BuildEqSections(int channel)
+{
     if (KindOf(channel) == ChannelKind::None)
-        return;
+        return false;
     auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
     if (!editor)
-        return;
+        return false;
     Plot& plot = PlotOf(channel);
     for (int band = 0; band < editor->GetChannelNumber(); ++band) {
         const double gain = editor->GetGainValue(band);
@@ -93,31 +113,20 @@ void TfmMain::UpdateEqCurve(LMyFFTDrawPhase& plotControl)
             plot.Section(band).Set(gain, frequency, q, SectionTypeOfBand(editor->GetTypeValue(band)));
         plot.DrawBandMarker(band, static_cast<float>(gain), MarkerShape::Circle);
     }
-    plot.DrawTotal(channel);
+    return true;
 }
 
-void TfmMain::UpdateLowCutCurve(LMyFFTDrawPhase& plotControl)
+bool TfmMain::BuildCutSection(int channel, bool lowCut)
 {
-    UpdateCutCurve(plotControl, true);
-}
-
-void TfmMain::UpdateHighCutCurve(LMyFFTDrawPhase& plotControl)
-{
-    UpdateCutCurve(plotControl, false);
-}
-
-void TfmMain::UpdateCutCurve(LMyFFTDrawPhase& plotControl, bool lowCut)
-{
-    const int channel = GetTag(&plotControl);
     if (!HasCutFilters(channel))
-        return;
+        return false;
     const TwoWords record = unitControl->GetCutFilters(channel);
     const std::uint32_t half = lowCut ? record.w0 : record.w1;
     // The curve sits where the page's frequency slider shows a code beyond the range.
     const int frequencyCode = std::min(static_cast<int>(half >> 16), HighestFrequencyCode);
     BuildCutResponse(lowCut, static_cast<int>(half & 0xFFFF), static_cast<float>(DecodeFrequency(frequencyCode)),
                      Plot::LowCutSection, channel);
-    PlotOf(channel).DrawTotal(channel);
+    return true;
 }
 
 void TfmMain::BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel)
@@ -150,15 +159,21 @@ void TfmMain::BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int
     plot.DrawBandMarker(resultIndex, 0, isHighPass ? MarkerShape::HighPassBox : MarkerShape::LowPassBox);
 }
 
+// Summing a total redraws the whole plot, so a channel whose sections all change sums once.
+void TfmMain::RebuildChannelCurves(int channel)
+{
+    bool built = BuildEqSections(channel);
+    built = BuildCutSection(channel, true) || built;
+    built = BuildCutSection(channel, false) || built;
+    if (built)
+        PlotOf(channel).DrawTotal(channel);
+}
+
 void TfmMain::RefreshChannelCurves()
 {
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
-        LMyFFTDrawPhase& plotControl = *plotControls[static_cast<std::size_t>(channel)];
-        UpdateEqCurve(plotControl);
-        UpdateLowCutCurve(plotControl);
-        UpdateHighCutCurve(plotControl);
-    }
-    UpdateEqCurve(*plotControls[ChannelIndex::EffectChannel]);
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
+        RebuildChannelCurves(channel);
+    RebuildChannelCurves(ChannelIndex::EffectChannel);
 }
 
 void TfmMain::BindViewChoices()
@@ -206,11 +221,7 @@ void TfmMain::ShowResponseView(int channel, bool phase)
     (phase ? phaseChoice : gainChoice)->SetFontColor(ChosenViewColor);
     (phase ? gainChoice : phaseChoice)->SetFontColor(OtherViewColor);
 
-    UpdateEqCurve(plotControl);
-    if (HasCutFilters(channel)) {
-        UpdateLowCutCurve(plotControl);
-        UpdateHighCutCurve(plotControl);
-    }
+    RebuildChannelCurves(channel);
 
     const ViewAxis& axis = phase ? PhaseAxis : MagnitudeAxis;
     plotControl.SetNumHorzGrid(axis.numHorzGrid);

@@ -86,7 +86,6 @@ void TfmMain::RefreshEqBandState()
         Plot& plot = PlotOf(channel);
         plot.DrawBandMarker(0, gain, MarkerShape::Circle);
         plot.ShowBandInfo(type, 0, gain, q, true);
-        plot.DrawTotal(channel);
         plotControls[static_cast<std::size_t>(channel)]->UpdateCurvePage();
     }
 }

@@ -121,6 +121,7 @@ public:
     // The whole window from the model (FMainRefresh.cpp).
     void RefreshFromUnit();
     void ResetEqSelection();
+    // Band 1 selected on every channel plot, over the totals as they stand.
     void RefreshEqBandState();
     void RefreshOverviewCurves();
     void MarkCurveDirty(int channel) override;
@@ -311,7 +312,12 @@ private:
     void WithOpenLink(Action action);
 
     // FMainCurves.cpp
-    void UpdateCutCurve(LMyFFTDrawPhase& plotControl, bool lowCut);
+    // The sections of one part of a channel's response, without summing the total; false when
+    // the channel has no such part or its editor is missing.
+    bool BuildEqSections(int channel);
+    bool BuildCutSection(int channel, bool lowCut);
+    // Every section of the channel, then its total once.
+    void RebuildChannelCurves(int channel);
     void RefreshChannelCurves();
     void BindViewChoices();
     void ShowResponseView(int channel, bool phase);
