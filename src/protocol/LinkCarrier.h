@@ -1,11 +1,11 @@
 #pragma once
 
 #include "protocol/LCmd.h"
+#include "protocol/TraceSink.h"
 
 #include <QString>
 
 class LCarriedLink;
-class TraceSink;
 
 // Carries the frames of a link that does no input or output of its own: the holder of the
 // HID device for USB, the TCP client for the network. It outlives the link objects, which
@@ -28,8 +28,12 @@ protected:
     explicit LinkCarrier(TraceSink* trace) : trace(trace) {}
     ~LinkCarrier() = default;
 
-    // A line of the traffic log.
-    void Trace(const QString& line);
+    // A line of the traffic log, made by makeLine only while the log is read.
+    template <class MakeLine>
+    void Trace(MakeLine makeLine)
+    {
+        TraceLine(trace, makeLine);
+    }
 
 private:
     TraceSink* trace;

@@ -56,7 +56,7 @@ void LinkSession::Send(const BSTM& frame)
     if (!IsOpen() || frame.empty())
         return;
     if (!prefixes.sent.isEmpty())
-        Trace(SentTrafficLine(prefixes.sent, frame));
+        Trace([&] { return SentTrafficLine(prefixes.sent, frame); });
     worker.Write(frame);
 }
 
@@ -83,7 +83,7 @@ bool LinkSession::IsOpen() const
 void LinkSession::TraceReceived(const BSTM& frame)
 {
     if (!prefixes.received.isEmpty())
-        Trace(ReceivedTrafficLine(prefixes.received, frame));
+        Trace([&] { return ReceivedTrafficLine(prefixes.received, frame); });
 }
 
 void LinkSession::Post(std::function<void()> call)
@@ -96,8 +96,3 @@ void LinkSession::Notify(LinkEventCode code, int value)
     Post([this, code, value, session = generation] { owner.OnLinkEvent(code, value, session); });
 }
 
-void LinkSession::Trace(const QString& line)
-{
-    if (trace != nullptr)
-        trace->Write(line);
-}

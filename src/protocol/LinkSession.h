@@ -3,13 +3,13 @@
 #include "protocol/LinkListener.h"
 #include "protocol/LinkMedium.h"
 #include "protocol/LinkWorker.h"
+#include "protocol/TraceSink.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class TraceSink;
 
 // What every link shares whatever its medium: the worker thread with its send buffer, reply
 // time-out and resends, the generation of each open session, and the calls that reach the
@@ -72,7 +72,11 @@ protected:
     LinkListener& owner;
 
 private:
-    void Trace(const QString& line);
+    template <class MakeLine>
+    void Trace(MakeLine makeLine)
+    {
+        TraceLine(trace, makeLine);
+    }
 
     TraceSink* trace;
     const char* name;

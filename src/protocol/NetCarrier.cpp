@@ -41,7 +41,7 @@ void NetCarrier::WriteFrame(const BSTM& frame)
         return;
     lastFrame = frame;
     Write(frame);
-    Trace(SentTrafficLine(QStringLiteral("NET W "), frame));
+    Trace([&] { return SentTrafficLine(QStringLiteral("NET W "), frame); });
 }
 
 void NetCarrier::OnStateChanged(QAbstractSocket::SocketState state)
@@ -68,7 +68,7 @@ void NetCarrier::OnReadyRead()
     for (const char byte : bytes) {
         const std::size_t discardedBefore = assembler.Discarded();
         if (std::optional<BSTM> frame = assembler.Push(static_cast<std::uint8_t>(byte))) {
-            Trace(ReceivedTrafficLine(QStringLiteral("NET R "), *frame));
+            Trace([&] { return ReceivedTrafficLine(QStringLiteral("NET R "), *frame); });
             link->OnReceive(*frame);
             wroteAgain = false;
         } else if (assembler.Discarded() != discardedBefore && !wroteAgain) {
@@ -89,7 +89,7 @@ void NetCarrier::WriteAgain()
     if (lastFrame.empty())
         return;
     Write(lastFrame);
-    Trace(SentTrafficLine(QStringLiteral("NET RW "), lastFrame));
+    Trace([&] { return SentTrafficLine(QStringLiteral("NET RW "), lastFrame); });
 }
 
 void NetCarrier::Write(const BSTM& frame)

@@ -29,3 +29,11 @@ private:
     Consumer consumer;
     std::atomic<bool> enabled{false};
 };
+
+// Links trace every frame: the line is built only while someone reads the log.
+template <class MakeLine>
+void TraceLine(TraceSink* sink, MakeLine makeLine)
+{
+    if (sink != nullptr && sink->IsEnabled())
+        sink->Write(makeLine());
+}

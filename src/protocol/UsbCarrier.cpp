@@ -83,7 +83,7 @@ void UsbCarrier::WriteFrame(const BSTM& frame)
     }
     // A report that fails to go out is covered by the link's resends.
     device->WriteReport(report);
-    Trace(SentTrafficLine(FormatC("USB W %02X  ", report.front()), frame));
+    Trace([&] { return SentTrafficLine(FormatC("USB W %02X  ", report.front()), frame); });
 }
 
 void UsbCarrier::OnReport(std::uint8_t reportId, const BSTM& data)
@@ -91,7 +91,7 @@ void UsbCarrier::OnReport(std::uint8_t reportId, const BSTM& data)
     LCarriedLink* link = AttachedLink();
     if (link == nullptr)
         return;
-    Trace(ReceivedTrafficLine(FormatC("USB R %02X  ", reportId), LoggedReportBytes(data)));
+    Trace([&] { return ReceivedTrafficLine(FormatC("USB R %02X  ", reportId), LoggedReportBytes(data)); });
     if (std::optional<BSTM> frame = FrameOfInputReport(data))
         link->OnReceive(*frame);
 }
