@@ -36,10 +36,9 @@ double FoldPhase(double sum)
     return sum;
 }
 
+// A new section is a 0 dB high shelf at 1 kHz with its flat curve already in place.
 Plot::Plot(ResponseView* control) : control(control), sections(SectionCount)
 {
-    for (FilterSection& section : sections)
-        section.Set(0, 1000, 0.4, SectionType::HighShelf);
 }
 
 FilterSection& Plot::Section(int index)
