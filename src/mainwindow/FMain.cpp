@@ -85,7 +85,6 @@ void TfmMain::FormCreate()
     ApplyLanguage();
     unitControl = std::make_unique<LUnitControl>(*this, *this);
     initialising = true;
-    ResetEqSelection();
     RefreshFromUnit();
     initialising = false;
     FindComponentAs<QWidget>("rzgFftGain")->raise();

@@ -46,6 +46,15 @@ void ReleaseBandButton(LBitmapButton& button)
 
 void TfmMain::ResetEqSelection()
 {
+    ClearEqSelection();
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
+        PlotOf(channel).DrawTotal(channel);
+        plotControls[static_cast<std::size_t>(channel)]->UpdateCurvePage();
+    }
+}
+
+void TfmMain::ClearEqSelection()
+{
     for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
         auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
         if (!editor)
@@ -57,10 +66,7 @@ void TfmMain::ResetEqSelection()
             ReleaseBandButton(*button);
         editor->SetNowIndex(NoBandSelected);
         editor->SetNowIndex(RemoveHighlight);
-        Plot& plot = PlotOf(channel);
-        plot.ShowBandInfo(HiddenInfoType, 0, 0, HiddenInfoQ, false);
-        plot.DrawTotal(channel);
-        plotControls[static_cast<std::size_t>(channel)]->UpdateCurvePage();
+        PlotOf(channel).ShowBandInfo(HiddenInfoType, 0, 0, HiddenInfoQ, false);
     }
 }
 

@@ -25,7 +25,8 @@ constexpr std::uint32_t AllChannels = 0xFFFF;
 
 void TfmMain::RefreshFromUnit()
 {
-    ResetEqSelection();
+    // Every plot is redrawn below, once its curves are rebuilt.
+    ClearEqSelection();
     {
         // Handlers that the assignments below fire return at once and the model sends nothing.
         refreshing = true;

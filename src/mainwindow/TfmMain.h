@@ -319,6 +319,8 @@ private:
     // Every section of the channel, then its total once.
     void RebuildChannelCurves(int channel);
     void RefreshChannelCurves();
+    // ResetEqSelection without redrawing the plots.
+    void ClearEqSelection();
     void BindViewChoices();
     void ShowResponseView(int channel, bool phase);
 
