@@ -2,12 +2,11 @@
 // editor and committed with Enter, until the channel's response plot has repainted. Reports the
 // 4096-point responses the change computes ("curves").
 
+#include "controls/FilterSection.h"
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
-#include "controls/Plot.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
-#include "protocol/EditorConstants.h"
 
 #include "support/EditorStart.h"
 #include "support/FakeHid.h"
@@ -17,26 +16,7 @@
 
 namespace {
 
-constexpr int Channel = 0;
 constexpr int Band = 0;
-
-// The plot side of a band change, for as long as the main window leaves its band editors'
-// change event unbound: the band's section, its marker and parameters, the total, the page.
-void RedrawBandOnPlot(const TMyPEQAllpass& editor, Plot& plot, LMyFFTDrawPhase& control)
-{
-    const double gain = editor.GetGainValue(Band);
-    const double q = EditorConstants::QValueTable.at(static_cast<std::size_t>(editor.GetQValue(Band)));
-    const int type = editor.GetTypeValue(Band);
-    if (editor.GetBypassValue(Band))
-        plot.Section(Band).Set(0, editor.GetFreqValue(Band), q, SectionType::Unity);
-    else
-        plot.Section(Band).Set(gain, editor.GetFreqValue(Band), q,
-                               EditorConstants::EqTypeToSection.at(static_cast<std::size_t>(type)));
-    plot.DrawBandMarker(Band, static_cast<float>(gain), MarkerShape::Circle);
-    plot.ShowBandInfo(type, Band, static_cast<float>(gain), static_cast<float>(q), true);
-    plot.DrawTotal(Channel);
-    control.UpdateCurvePage();
-}
 
 void TypedGainToRepaintedPlot(benchmark::State& state)
 {
@@ -59,7 +39,12 @@ void TypedGainToRepaintedPlot(benchmark::State& state)
     }
     const bool ownHandler = static_cast<bool>(editor->OnChange);
     if (!ownHandler)
-        editor->OnChange = [&](QObject*) { RedrawBandOnPlot(*editor, main.PlotOf(Channel), *control); };
+        // The plot side of a band change, for as long as the main window leaves its band
+        // editors' change event unbound: the channel's EQ sections rebuilt, the page copied.
+        editor->OnChange = [&](QObject*) {
+            main.UpdateEqCurve(*control);
+            control->UpdateCurvePage();
+        };
     state.SetLabel(ownHandler ? "main window's handler" : "stand-in plot update: the main window binds no handler yet");
 
     const std::uint64_t curvesBefore = ComputedResponseCount();
