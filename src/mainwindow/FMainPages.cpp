@@ -145,9 +145,12 @@ void TfmMain::DrawDelayLine(int channel)
         return;
     const QString suffix = ChannelSuffix(channel);
     auto* marker = FindComponentAs<QWidget>("imDelay" + suffix);
+    // Resizing calls this for every channel: without the delay page there is nothing more to find.
+    if (!marker)
+        return;
     auto* line = FindComponentAs<LLabel>("lbDelayLine" + suffix);
     auto* time = FindComponentAs<QWidget>("lbFftDelayTime" + suffix);
-    if (!marker || !line || !time)
+    if (!line || !time)
         return;
     time->move(marker->x() + marker->width(), marker->y() + marker->height() / 4);
     line->SetCaption(DelayLineText(marker->x()));

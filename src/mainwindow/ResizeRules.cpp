@@ -56,43 +56,51 @@ void AddFamily(std::vector<ResizeRule>& rules, const std::vector<QString>& names
 
 } // namespace
 
-std::vector<ResizeRule> HeightRules()
+// Built once: the window resizes many times a second while its edge is dragged.
+const std::vector<ResizeRule>& HeightRules()
 {
-    std::vector<ResizeRule> rules{{QStringLiteral("rzgMain"), Property::Height, 629}};
-    AddFamily(rules, ResponseBoxes(), Property::Height, 284);
-    AddFamily(rules, ParameterBoxes(), Property::Top, 292);
-    rules.push_back({QStringLiteral("rzgParamEff"), Property::Height, 282});
-    AddFamily(rules, ChannelPlots(), Property::Height, 255);
-    AddFamily(rules, {QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")}, Property::Height, 255);
-    AddFamily(rules, {QStringLiteral("ipComp"), QStringLiteral("ipGate")}, Property::Height, 230);
-    rules.push_back({QStringLiteral("rzgPreset"), Property::Top, 624});
-    return rules;
+    static const std::vector<ResizeRule> built = [] {
+        std::vector<ResizeRule> rules{{QStringLiteral("rzgMain"), Property::Height, 629}};
+        AddFamily(rules, ResponseBoxes(), Property::Height, 284);
+        AddFamily(rules, ParameterBoxes(), Property::Top, 292);
+        rules.push_back({QStringLiteral("rzgParamEff"), Property::Height, 282});
+        AddFamily(rules, ChannelPlots(), Property::Height, 255);
+        AddFamily(rules, {QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")}, Property::Height, 255);
+        AddFamily(rules, {QStringLiteral("ipComp"), QStringLiteral("ipGate")}, Property::Height, 230);
+        rules.push_back({QStringLiteral("rzgPreset"), Property::Top, 624});
+        return rules;
+    }();
+    return built;
 }
 
-std::vector<ResizeRule> WidthRules()
+const std::vector<ResizeRule>& WidthRules()
 {
-    std::vector<ResizeRule> rules{
-        {QStringLiteral("rzbMenuLink"), Property::Left, 1052},
-        {QStringLiteral("rzgFunction"), Property::Width, 1115},
-        {QStringLiteral("rzgMain"), Property::Width, 1112},
-    };
-    AddFamily(rules, ResponseBoxes(), Property::Width, 1112);
-    AddFamily(rules, ParameterBoxes(), Property::Left, 20, 1, 2);
-    AddFamily(rules, {QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")}, Property::Width, 530, 1, 2);
-    rules.push_back({QStringLiteral("fftDrawGainOut"), Property::Left, 550, 1, 2});
-    AddFamily(rules, ChannelPlots(), Property::Width, 1070);
-    std::vector<QString> bypass, reset, showAll;
-    for (const QString& suffix : ChannelSuffixes()) {
-        bypass.push_back("vrbEqBypass" + suffix);
-        reset.push_back("vrbEqReset" + suffix);
-        showAll.push_back("vrbEqShowAll" + suffix);
-    }
-    for (auto* family : {&bypass, &reset, &showAll})
-        family->push_back(family->front().left(family->front().size() - 3) + "Eff");
-    AddFamily(rules, bypass, Property::Left, 776);
-    AddFamily(rules, reset, Property::Left, 857);
-    AddFamily(rules, showAll, Property::Left, 934);
-    return rules;
+    static const std::vector<ResizeRule> built = [] {
+        std::vector<ResizeRule> rules{
+            {QStringLiteral("rzbMenuLink"), Property::Left, 1052},
+            {QStringLiteral("rzgFunction"), Property::Width, 1115},
+            {QStringLiteral("rzgMain"), Property::Width, 1112},
+        };
+        AddFamily(rules, ResponseBoxes(), Property::Width, 1112);
+        AddFamily(rules, ParameterBoxes(), Property::Left, 20, 1, 2);
+        AddFamily(rules, {QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")}, Property::Width, 530, 1,
+                  2);
+        rules.push_back({QStringLiteral("fftDrawGainOut"), Property::Left, 550, 1, 2});
+        AddFamily(rules, ChannelPlots(), Property::Width, 1070);
+        std::vector<QString> bypass, reset, showAll;
+        for (const QString& suffix : ChannelSuffixes()) {
+            bypass.push_back("vrbEqBypass" + suffix);
+            reset.push_back("vrbEqReset" + suffix);
+            showAll.push_back("vrbEqShowAll" + suffix);
+        }
+        for (auto* family : {&bypass, &reset, &showAll})
+            family->push_back(family->front().left(family->front().size() - 3) + "Eff");
+        AddFamily(rules, bypass, Property::Left, 776);
+        AddFamily(rules, reset, Property::Left, 857);
+        AddFamily(rules, showAll, Property::Left, 934);
+        return rules;
+    }();
+    return built;
 }
 
 int ResizedValue(const ResizeRule& rule, int extra)

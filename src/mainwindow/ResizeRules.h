@@ -17,7 +17,7 @@ struct ResizeRule {
 };
 
 // The rules of the controls that exist; each page adds its own families here.
-std::vector<ResizeRule> HeightRules();
-std::vector<ResizeRule> WidthRules();
+const std::vector<ResizeRule>& HeightRules();
+const std::vector<ResizeRule>& WidthRules();
 
 int ResizedValue(const ResizeRule& rule, int extra);
