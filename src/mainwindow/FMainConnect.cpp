@@ -13,10 +13,12 @@
 #include "mainwindow/ProgramCaption.h"
 #include "platform/LBitmapButton.h"
 #include "platform/ModalSeam.h"
+#include "protocol/ChannelIndex.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/LCommProc.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/UnitImageLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,9 +39,7 @@ constexpr int SerialLockPromptMs = 100;
 constexpr int NetworkLockPromptMs = 1200;
 constexpr std::size_t LockStatusByte = 5;
 
-constexpr int PresetNameCount = 21;
-constexpr std::size_t PresetNameSize = 14;
-constexpr int ImageChunkCount = 26;
+constexpr int ImageChunkCount = static_cast<int>(LUnitControl::ChunkCount);
 constexpr int LastImageChunk = ImageChunkCount - 1;
 
 } // namespace
@@ -177,13 +177,13 @@ void TfmMain::OnPresetNameReply(std::span<const std::uint8_t> payload)
 {
     const int index = payload[0];
     // Only the 21 names asked for; anything else would be read as a preset that does not exist.
-    if (index >= PresetNameCount)
+    if (index >= ChannelIndex::PresetCount)
         return;
     const int presetNumber = index + 1;
     unitControl->ShowPresetName(presetNumber, payload);
     if (presetNumber == currentPreset)
-        unitControl->ApplyPresetName(payload.subspan(1, PresetNameSize));
-    if (presetNumber < PresetNameCount)
+        unitControl->ApplyPresetName(payload.subspan(1, UnitImageLayout::PresetNameSize));
+    if (presetNumber < ChannelIndex::PresetCount)
         SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_READ_PRESET_NAME, static_cast<std::uint32_t>(presetNumber)),
                     true);
     else

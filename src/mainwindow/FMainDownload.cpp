@@ -7,6 +7,7 @@
 #include "platform/ModalSeam.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
+#include "protocol/LUnitControl.h"
 #include "protocol/PresetFile.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ namespace {
 namespace Code = CommandCode;
 
 constexpr int DownloadTimeoutMs = 10000;
-constexpr int LastPart = 25;
-constexpr std::size_t PartSize = 50;
+constexpr int LastPart = static_cast<int>(LUnitControl::ChunkCount) - 1;
+constexpr std::size_t PartSize = LUnitControl::ChunkSize;
 // A preset goes back as its stream up to the settings the body leaves out; the last part
 // carries the remaining 18 bytes.
 constexpr std::size_t StreamBytesWritten = PresetStreamLayout::TrailingSettings;

@@ -10,6 +10,7 @@
 #include "platform/LButtonBase.h"
 #include "platform/LLabel.h"
 #include "platform/LLed.h"
+#include "protocol/ChannelIndex.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/EditorConstants.h"
@@ -17,9 +18,6 @@
 #include "protocol/LevelReply.h"
 
 namespace {
-
-constexpr int EffectBusChannel = 18;
-constexpr int FirstOutput = 8;
 
 // Meters, lamps and labels are looked up by name and skipped when a page or dialog does not
 // have them (yet), so one missing control never blanks the others.
@@ -87,7 +85,7 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
         return;
     QObject* autoMix = dialogs.fmAutoMix.get();
     QObject* camera = dialogs.fmCamera.get();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
         SetLed(autoMix, InputName("iledIn", i), reply->AutoMixActive(i));
         SetLed(camera, InputName("iledIn", i), reply->CameraActive(i));
     }
@@ -96,11 +94,11 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
     SetLabel(camera, QStringLiteral("lbCameraPos"), CameraPositionText(reply->CameraPosition()));
 
     SetMeter(this, QStringLiteral("pbLevelEff"), InputSegments(reply->effectBus));
-    const bool busLimiting = reply->EffectBusLimiting() && CompressorEngaged(EffectBusChannel);
+    const bool busLimiting = reply->EffectBusLimiting() && CompressorEngaged(ChannelIndex::EffectChannel);
     SetLed(dialogs.fmComp.get(), QStringLiteral("ilrCompLed"), busLimiting);
     SetLed(this, QStringLiteral("ilrCompLedEff"), busLimiting);
 
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
         const int k = InputSegments(reply->inputs[static_cast<std::size_t>(i)]);
         SetMeter(this, InputName("pbLevelBackupIn", i), k);
         SetMeter(this, InputName("pbLevelGateIn", i), k);
@@ -109,8 +107,8 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
         if (gateChannel == i)
             SetMeter(this, QStringLiteral("pbLevelGateIn"), k);
     }
-    for (int o = 0; o < 8; ++o) {
-        const int channel = FirstOutput + o;
+    for (int o = 0; o < ChannelIndex::ChannelsPerSide; ++o) {
+        const int channel = ChannelIndex::FirstOutput + o;
         const int k = OutputSegments(reply->outputs[static_cast<std::size_t>(o)]);
         const int lamp = reply->OutputLimiting(o) && CompressorEngaged(channel) ? 1 : 0;
         SetMeter(this, OutputName("pbLevelCompOut", o), k);
@@ -162,7 +160,7 @@ void TfmMain::ShowGateLevels(std::span<const std::uint8_t> payload)
     const std::optional<std::array<double, 8>> levels = ParseGateLevels(payload);
     if (!levels)
         return;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
         const int k = InputSegments((*levels)[static_cast<std::size_t>(i)]);
         SetMeter(this, InputName("pbLevelGateIn", i), k);
         if (gateChannel == i)
@@ -172,17 +170,17 @@ void TfmMain::ShowGateLevels(std::span<const std::uint8_t> payload)
 
 void TfmMain::ClearLevelMeters()
 {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
         SetMeter(this, InputName("pbLevelBackupIn", i), 0);
         SetMeter(this, InputName("pbLevelGateIn", i), 0);
     }
     for (const char* prefix : {"pbLevelBackupOut", "pbLevelCompOut", "pbLimitBackupOut", "pbLimitCompOut"})
-        for (int o = 0; o < 8; ++o)
+        for (int o = 0; o < ChannelIndex::ChannelsPerSide; ++o)
             SetMeter(this, OutputName(prefix, o), 0);
     for (const char* name : {"pbLevelInA", "pbLevelOut1", "pbLimitOut1", "pbLevelGateIn", "pbLevelCompOut",
                              "pbLimitCompOut", "pbLevelEff"})
         SetMeter(this, QString::fromLatin1(name), 0);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
         if (auto* button = Find<LButtonBase>(this, QStringLiteral("rzb%1MatrixEff").arg(QChar('A' + i))))
             button->SetFontColor(clBlack);
         SetLed(dialogs.fmAutoMix.get(), InputName("iledIn", i), false);

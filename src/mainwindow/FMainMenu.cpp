@@ -34,8 +34,6 @@ namespace {
 // The reply time-out after a working-status change, which the processor may take a while to store.
 constexpr int WorkStatusTimeoutMs = 10000;
 
-constexpr const char* WorkStatusItems[] = {"Memorize", "Forget", "U01"};
-
 QAction* AddItem(QWidget& parent, const QString& name, std::function<void(QAction*)> handler, bool checkable = false)
 {
     auto* action = new QAction(&parent);

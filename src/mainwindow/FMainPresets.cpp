@@ -20,7 +20,7 @@ namespace Code = CommandCode;
 constexpr int PresetTimeoutMs = 10000;
 // Progress steps: the name and the store; the 26 image chunks read back after a recall.
 constexpr int StoreSteps = 2;
-constexpr int RecallSteps = 26;
+constexpr int RecallSteps = static_cast<int>(LUnitControl::ChunkCount);
 
 } // namespace
 

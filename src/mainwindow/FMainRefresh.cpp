@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* WorkStatusItems[] = {"Memorize", "Forget", "U01"};
-
 constexpr std::size_t InputOverview = 16;
 constexpr std::size_t OutputOverview = 17;
 constexpr std::uint32_t AllInputs = 0xFF;

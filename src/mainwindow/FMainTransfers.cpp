@@ -17,7 +17,7 @@ namespace Code = CommandCode;
 
 // Presets 1 to 21; the upload ends when the number reaches this.
 constexpr int PresetsEnd = ChannelIndex::PresetCount + 1;
-constexpr int LastSlotChunk = 25;
+constexpr int LastSlotChunk = static_cast<int>(LUnitControl::ChunkCount) - 1;
 const QString UnitFilter = QStringLiteral("*.unt");
 
 QString UnitFileName(const QString& chosen)

@@ -201,6 +201,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The Working Status items, in the order of the processor's status values.
+    static constexpr std::array<const char*, 3> WorkStatusItems{"Memorize", "Forget", "U01"};
+
     // FMain.cpp
     void FormCreate();
     void CreatePlots();

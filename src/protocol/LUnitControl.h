@@ -147,9 +147,11 @@ public:
     // The unit file of the uploaded presets.
     BSTM UnitFileBytes() const;
 
-private:
+    // The image and every preset travel in chunks of 50 bytes, 26 to the whole.
     static constexpr std::size_t ChunkSize = 50;
     static constexpr std::size_t ChunkCount = 26;
+
+private:
     // Forced commands always join the send queue; a preset's parameter burst sends only these.
     static constexpr bool Forced = true;
 
