@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr std::size_t CodeOffset = 5;
-constexpr std::size_t PayloadOffset = 6;
+using namespace FrameLayout;
 
 } // namespace
 

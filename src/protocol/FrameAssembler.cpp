@@ -2,12 +2,10 @@
 
 namespace {
 
-constexpr std::uint8_t Dle = 0x10;
-constexpr std::uint8_t Stx = 0x02;
-constexpr std::size_t LengthOffset = 4;
+using namespace FrameLayout;
+
 // The length byte is known once this many bytes are in.
 constexpr std::size_t LengthKnown = LengthOffset + 1;
-constexpr std::size_t FrameBytesBesideLength = 8;
 
 } // namespace
 
@@ -19,7 +17,7 @@ std::optional<BSTM> FrameAssembler::Push(std::uint8_t byte)
     if (buffer.size() == 1 && byte != Stx)
         return Discard();
     buffer.push_back(byte);
-    if (buffer.size() < LengthKnown || buffer.size() != buffer[LengthOffset] + FrameBytesBesideLength)
+    if (buffer.size() < LengthKnown || buffer.size() != buffer[LengthOffset] + BytesBesideLength)
         return std::nullopt;
     BSTM frame;
     frame.swap(buffer);

@@ -4,14 +4,13 @@
 
 namespace {
 
-constexpr std::size_t LengthOffset = 4;
-constexpr std::size_t FrameBytesBesideLength = 8;
+using namespace FrameLayout;
 
 std::optional<std::size_t> AnnouncedFrameSize(const BSTM& data)
 {
     if (data.size() <= LengthOffset)
         return std::nullopt;
-    return data[LengthOffset] + FrameBytesBesideLength;
+    return data[LengthOffset] + BytesBesideLength;
 }
 
 } // namespace

@@ -4,14 +4,7 @@
 
 namespace {
 
-constexpr std::uint8_t Dle = 0x10;
-constexpr std::uint8_t Stx = 0x02;
-constexpr std::uint8_t Etx = 0x03;
-
-constexpr std::size_t IdOffset = 2;
-constexpr std::size_t LengthOffset = 4;
-constexpr std::size_t CodeOffset = 5;
-constexpr std::size_t PayloadOffset = 6;
+using namespace FrameLayout;
 
 bool HasFrameMarkers(const BSTM& bytes)
 {
@@ -47,7 +40,7 @@ LCmd::LCmd(const BSTM& bytes, int mode)
     payload = AnnouncedPayload(bytes);
     if (HasFrameMarkers(bytes)) {
         // The processor puts its own ID in byte 2; byte 3 and the check byte are not read.
-        deviceId = bytes[IdOffset];
+        deviceId = bytes[SenderOffset];
         code = bytes.size() > CodeOffset ? bytes[CodeOffset] : 0;
     } else {
         // A frame without its end markers keeps its first byte as the code and no sender.

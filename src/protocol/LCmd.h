@@ -50,3 +50,19 @@ protected:
     std::uint8_t code = 0;
     BSTM payload;
 };
+
+// Where the parts of a frame lie: 10 02 SENDER ID L CODE PAYLOAD... 10 03 XOR.
+namespace FrameLayout {
+inline constexpr std::uint8_t Dle = 0x10;
+inline constexpr std::uint8_t Stx = 0x02;
+inline constexpr std::uint8_t Etx = 0x03;
+// The processor puts its own ID here in its replies; the editor sends 0.
+inline constexpr std::size_t SenderOffset = 2;
+// The device a frame is addressed to.
+inline constexpr std::size_t IdOffset = 3;
+inline constexpr std::size_t LengthOffset = 4;
+inline constexpr std::size_t CodeOffset = 5;
+inline constexpr std::size_t PayloadOffset = 6;
+// A whole frame is its length byte's value plus this many bytes.
+inline constexpr std::size_t BytesBesideLength = LCmd::FrameOverhead - 1;
+} // namespace FrameLayout

@@ -11,9 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t SenderOffset = 2;
-constexpr std::size_t IdOffset = 3;
-constexpr std::size_t CodeOffset = 5;
+using namespace FrameLayout;
 
 constexpr short Broken = POLLHUP | POLLERR | POLLNVAL;
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::size_t CodeOffset = 5;
-constexpr std::size_t PayloadOffset = 6;
+using namespace FrameLayout;
+
 constexpr std::size_t PasswordLength = 4;
 
 struct ByteRange {
