@@ -16,8 +16,8 @@ constexpr int HighestCode = 300;
 constexpr int CentreCode = 170;
 constexpr int HighestQIndex = static_cast<int>(EditorConstants::QValueTable.size()) - 1;
 constexpr double GainLimitDb = 12.0;
-constexpr double QLowest = 0.4;
-constexpr double QHighest = 128.0;
+constexpr double QLowest = EditorConstants::QValueTable.front();
+constexpr double QHighest = EditorConstants::QValueTable.back();
 // Beyond any value a band can hold; keeps every conversion to int defined.
 constexpr double IntegerLimit = 1e9;
 

@@ -1,5 +1,6 @@
 #include "platform/LUpDown.h"
 
+#include "platform/Colors.h"
 #include "platform/ControlLook.h"
 
 #include <QMouseEvent>
@@ -39,7 +40,7 @@ void LUpDown::paintEvent(QPaintEvent*)
     PaintButtonFace(painter, lower.adjusted(0.5, 0.5, -0.5, -0.5), FaceState::Up, isEnabled(), ButtonFamily::Standard, {});
     const double half = std::min(width(), height() / 2) / 4.0;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isEnabled() ? QColor(0xe4, 0xe6, 0xe8) : QColor(0x5d, 0x64, 0x6b));
+    painter.setBrush(isEnabled() ? Palette::Text : Palette::DisabledText);
     for (const auto& [box, sign] : {std::pair{upper, -1.0}, std::pair{lower, 1.0}}) {
         const QPointF c = box.center();
         QPainterPath arrow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/LCmd.h"
+#include "protocol/UnitImageLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -9,8 +10,8 @@
 // The command classes: each builds its payload in its constructor and adds no fields.
 // Words named w, w0, w1 pack two 16-bit fields, the first in the low half.
 
-using ChannelNameBytes = std::array<std::uint8_t, 8>;
-using PresetNameBytes = std::array<std::uint8_t, 14>;
+using ChannelNameBytes = std::array<std::uint8_t, UnitImageLayout::ChannelNameSize>;
+using PresetNameBytes = std::array<std::uint8_t, UnitImageLayout::PresetNameSize>;
 using PasswordBytes = std::array<std::uint8_t, 4>;
 
 // Any code, with up to four payload bytes.

@@ -2,6 +2,7 @@
 
 #include "protocol/FrameAssembler.h"
 #include "protocol/LinkCarrier.h"
+#include "protocol/LinkEnvironment.h"
 
 #include <QString>
 #include <QTcpSocket>
@@ -30,8 +31,6 @@ protected:
 // frame read, "NET RW " and the frame written again.
 class NetCarrier : public LinkCarrier {
 public:
-    static constexpr quint16 DevicePort = 9761;
-
     explicit NetCarrier(NetCarrierListener& listener, TraceSink* trace = nullptr);
 
     NetCarrier(const NetCarrier&) = delete;
@@ -62,7 +61,7 @@ private:
     NetCarrierListener& listener;
     QTcpSocket socket;
     QString address;
-    quint16 port = DevicePort;
+    quint16 port = LinkEnvironment::DefaultDevicePort;
     FrameAssembler assembler;
     BSTM lastFrame;
     // The last frame went out again since the last frame arrived: one repeat per garbled reply.

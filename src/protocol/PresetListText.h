@@ -11,7 +11,8 @@
 // preset, "     U01=  " followed by the 14 name bytes and CR LF.
 namespace PresetListLayout {
 inline constexpr std::size_t NameColumn = 11;
-inline constexpr std::size_t RowSize = NameColumn + 14 + 2;
+inline constexpr std::size_t LineEndSize = 2; // CR LF
+inline constexpr std::size_t RowSize = NameColumn + UnitImageLayout::PresetNameSize + LineEndSize;
 inline constexpr int RecallRows = 22; // F00, U01 to U21
 inline constexpr int StoreRows = 21;  // U01 to U21
 } // namespace PresetListLayout
