@@ -78,7 +78,7 @@ void TfmMain::OnSocketStatus(const QString& text)
 
 bool TfmMain::IsOnlineOverSerialOrNetwork() const
 {
-    return !usbLink && rzbMenuLink->GetCaption() == GetSidText(QStringLiteral("SID_ONLINE"));
+    return !usbLink && online;
 }
 
 void TfmMain::NetworkSetupClick()

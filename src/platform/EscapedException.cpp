@@ -5,22 +5,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <exception>
-
 void ShowEscapedException(const QString& message)
 {
     // Showing it from inside the failed handler would run a modal loop in a half-finished state.
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [message] { ShowMessage(nullptr, message, QCoreApplication::applicationName()); });
-}
-
-void RunGuarded(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        ShowEscapedException(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowEscapedException(QString());
-    }
 }
