@@ -5,11 +5,13 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LGroupBox.h"
 #include "platform/LLabel.h"
 #include "platform/LXYPlot.h"
+#include "protocol/ChannelIndex.h"
 
 #include <QMenuBar>
 #include <QScrollArea>
@@ -36,8 +38,6 @@ constexpr PageButton PageButtons[] = {
 
 // The response box and parameter box of every page but the channel pages, which share one
 // parameter box per side.
-constexpr const char* PageSuffixes[] = {"Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"};
-constexpr const char* InputLetters = "ABCDEFGH";
 
 template <typename Widget>
 Widget* Add(QWidget& parent, const QString& name, const QRect& geometry)
@@ -111,18 +111,13 @@ void TfmMain::BuildFrame()
 
 void TfmMain::BuildPages(QWidget& container)
 {
-    for (int input = 0; input < 8; ++input) {
-        const QString suffix = QStringLiteral("In") + QLatin1Char(InputLetters[input]);
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel) {
+        const QString suffix = ChannelSuffix(channel);
         LGroupBox* box = AddBox(container, "rzgFft" + suffix, Layout::ResponseBox);
-        plotControls[static_cast<std::size_t>(input)] = Add<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
-    }
-    for (int output = 0; output < 8; ++output) {
-        const QString suffix = QStringLiteral("Out%1").arg(output + 1);
-        LGroupBox* box = AddBox(container, "rzgFft" + suffix, Layout::ResponseBox);
-        plotControls[static_cast<std::size_t>(8 + output)] =
+        plotControls[static_cast<std::size_t>(channel)] =
             Add<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
     }
-    for (const char* suffix : PageSuffixes)
+    for (const char* suffix : BlockPageSuffixes)
         AddBox(container, QStringLiteral("rzgFft") + QLatin1String(suffix), Layout::ResponseBox);
     for (const char* suffix : {"InA", "Out1", "Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"})
         AddBox(container, QStringLiteral("rzgParam") + QLatin1String(suffix), Layout::ParameterBox);

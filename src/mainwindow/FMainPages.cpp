@@ -22,9 +22,6 @@ namespace {
 constexpr int PageCount = 22;
 constexpr int EffectPage = ChannelIndex::EffectChannel;
 
-// The buttons and boxes of the pages that are not channel pages, from page 16 on.
-constexpr const char* BlockPageSuffixes[] = {"Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"};
-
 bool IsChannelPage(int page)
 {
     return page >= 0 && page < 2 * ChannelIndex::ChannelsPerSide;

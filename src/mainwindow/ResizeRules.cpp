@@ -7,8 +7,6 @@ namespace {
 
 using Property = ResizeRule::Property;
 
-const char* const PageSuffixes[] = {"Gain", "Delay", "Comp", "Gate", "Matrix", "Eff"};
-
 // The channel suffixes of the 16 channel pages.
 std::vector<QString> ChannelSuffixes()
 {
@@ -21,7 +19,7 @@ std::vector<QString> ChannelSuffixes()
 std::vector<QString> ResponseBoxes()
 {
     std::vector<QString> names;
-    for (const char* suffix : PageSuffixes)
+    for (const char* suffix : BlockPageSuffixes)
         names.push_back(QStringLiteral("rzgFft") + QLatin1String(suffix));
     for (const QString& suffix : ChannelSuffixes())
         names.push_back("rzgFft" + suffix);
@@ -31,7 +29,7 @@ std::vector<QString> ResponseBoxes()
 std::vector<QString> ParameterBoxes()
 {
     std::vector<QString> names;
-    for (const char* suffix : PageSuffixes)
+    for (const char* suffix : BlockPageSuffixes)
         names.push_back(QStringLiteral("rzgParam") + QLatin1String(suffix));
     names.push_back(QStringLiteral("rzgParamInA"));
     names.push_back(QStringLiteral("rzgParamOut1"));

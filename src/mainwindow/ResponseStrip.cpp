@@ -7,6 +7,7 @@
 #include "platform/LLabel.h"
 #include "platform/LRadioButton.h"
 #include "protocol/ChannelIndex.h"
+#include "protocol/LUnitControl.h"
 
 namespace Layout = ResponseStripLayout;
 
@@ -22,13 +23,6 @@ Widget* Place(QWidget& parent, const QString& name, const QRect& geometry, int t
     return widget;
 }
 
-int BandCountOf(int channel)
-{
-    if (channel == ChannelIndex::EffectChannel)
-        return 5;
-    return channel < ChannelIndex::FirstOutput ? 5 : 7;
-}
-
 } // namespace
 
 void BuildResponseStrip(QWidget& responseBox, int channel)
@@ -36,7 +30,7 @@ void BuildResponseStrip(QWidget& responseBox, int channel)
     const QString suffix = ChannelSuffix(channel);
     if (channel != ChannelIndex::EffectChannel)
         Place<LLabel>(responseBox, "lbFftChannel" + suffix, Layout::ChannelLabel, channel)->SetFontColor(clLime);
-    for (int band = 0; band < BandCountOf(channel); ++band) {
+    for (int band = 0; band < LUnitControl::BandCount(channel); ++band) {
         const QRect place(Layout::BandButtonLeft + band * Layout::BandButtonStep, Layout::StripTop,
                           Layout::BandButtonWidth, Layout::StripHeight);
         auto* button = Place<LBitmapButton>(responseBox, QStringLiteral("rzbEq%1").arg(band + 1) + suffix, place, band);

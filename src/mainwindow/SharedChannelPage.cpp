@@ -13,6 +13,7 @@
 #include "platform/LSlider.h"
 #include "platform/LUpDown.h"
 #include "protocol/ChannelIndex.h"
+#include "protocol/LUnitControl.h"
 
 namespace Layout = ChannelPageLayout;
 
@@ -32,8 +33,6 @@ QString SharedPageSuffix(ChannelSide side)
 
 namespace {
 
-constexpr int InputBands = 5;
-constexpr int OutputBands = 7;
 constexpr int FbtLevels = 5;
 
 // Button groups of the page: the feedback levels form one radio group, every toggle a group of its own.
@@ -151,13 +150,13 @@ void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
     PlaceToggle(box, "rzbMute" + suffix, Layout::MuteButton, ButtonFamily::Mute, MuteGroup);
 }
 
-TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel, int bands)
+TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel)
 {
     auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
     panel->SetBorder(false);
     auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), panel->rect());
     editor->SetTitleVisable(false);
-    editor->SetChannelNumber(bands);
+    editor->SetChannelNumber(LUnitControl::BandCount(channel));
     editor->SetNowIndex(0);
     SetTag(editor, channel);
     return editor;
@@ -169,7 +168,7 @@ void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
     const int first = side == ChannelSide::Input ? 0 : ChannelIndex::FirstOutput;
     QWidget* firstPanel = nullptr;
     for (int channel = first; channel < first + ChannelIndex::ChannelsPerSide; ++channel) {
-        TMyPEQAllpass* editor = PlaceBandEditor(box, channel, side == ChannelSide::Input ? InputBands : OutputBands);
+        TMyPEQAllpass* editor = PlaceBandEditor(box, channel);
         if (!firstPanel)
             firstPanel = editor->parentWidget();
     }
@@ -196,5 +195,5 @@ void BuildEffectBusEqualiser(QWidget& parameterBox)
     const QString suffix = ChannelSuffix(ChannelIndex::EffectChannel);
     BuildEqSliders(parameterBox, suffix);
     Place<LLabel>(parameterBox, "lbEq" + suffix, Layout::BandEditorTitle);
-    PlaceBandEditor(parameterBox, ChannelIndex::EffectChannel, InputBands);
+    PlaceBandEditor(parameterBox, ChannelIndex::EffectChannel);
 }

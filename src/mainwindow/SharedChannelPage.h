@@ -2,12 +2,17 @@
 
 #include <QString>
 
+#include <array>
+
 class QWidget;
 
 // The shared input page (suffix "InA") and output page (suffix "Out1"): every control that shows
 // one channel of the side, and the band editors of all eight channels of the side, each on its
 // own panel. Controls get their names and Tags; the editors' handlers are attached by the window.
 enum class ChannelSide { Input, Output };
+
+// The control suffixes of the pages after the sixteen channel pages, page 16 on.
+inline constexpr std::array<const char*, 6> BlockPageSuffixes{"Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"};
 
 // The per-channel control suffix: "InA".."InH" for channels 0..7, "Out1".."Out8" for 8..15,
 // "Eff" for the effect bus.
