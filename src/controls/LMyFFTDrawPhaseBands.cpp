@@ -30,7 +30,7 @@ int PointsToPixels(int points)
 
 QFont DecorationFont(const QString& family, int points)
 {
-    QFont font = PlotTextFont(PointsToPixels(points));
+    QFont font = PlotLabelFont(PointsToPixels(points));
     if (!family.isEmpty())
         font.setFamilies({family, font.family()});
     return font;

@@ -10,9 +10,3 @@ double TopFrequencyOf(TSampleRate rate)
     return 24000.0 * (static_cast<int>(rate) + 1);
 }
 
-QFont PlotTextFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    return font;
-}

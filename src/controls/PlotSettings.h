@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/PlotAxisMath.h"
+#include "platform/ControlLook.h"
 #include "platform/core/TColor.h"
 
 #include <QFont>
@@ -24,8 +25,6 @@ struct PlotFont {
     TColor color;
 };
 
-// The plot text face at its size in pixels.
-QFont PlotTextFont(int pixelSize = 11);
 
 // The published properties of the response plot control, with the values it starts from.
 struct PlotSettings {
@@ -59,9 +58,9 @@ struct PlotSettings {
     QString yTitle = QStringLiteral("dB");
     QString yLabel = QStringLiteral("dB");
     QString plotTitle = QStringLiteral("Frequency Response");
-    PlotFont plotTitleFont{PlotTextFont(), clLime};
-    PlotFont axisTitleFont{PlotTextFont(), clLime};
-    PlotFont axisLabelFont{PlotTextFont(), clYellow};
+    PlotFont plotTitleFont{PlotLabelFont(), clLime};
+    PlotFont axisTitleFont{PlotLabelFont(), clLime};
+    PlotFont axisLabelFont{PlotLabelFont(), clYellow};
     TFFTNumber fftNumber = TFFTNumber::n4096;
     TSampleRate sampleRate = TSampleRate::n48000;
 };

@@ -66,7 +66,7 @@ void SetUpResponsePlot(LMyFFTDrawPhase& plot, int channel)
     plot.SetYMin(-18);
     plot.SetYMax(18);
     plot.SetSampleRate(TSampleRate::n96000);
-    plot.SetAxisLabelFont({PlotTextFont(), clSilver});
+    plot.SetAxisLabelFont({PlotLabelFont(), clSilver});
 }
 
 } // namespace

@@ -58,10 +58,10 @@ QFont GroupTitleFont()
     return font;
 }
 
-QFont PlotLabelFont()
+QFont PlotLabelFont(int pixelSize)
 {
     QFont font(InterfaceFamily);
-    font.setPixelSize(11);
+    font.setPixelSize(pixelSize);
     return font;
 }
 

@@ -37,7 +37,7 @@ inline constexpr double LampDiameter = 8.0;
 
 QFont ControlFont();    // captions and values of every control
 QFont GroupTitleFont(); // titles of group boxes
-QFont PlotLabelFont();  // axis labels and texts in plots
+QFont PlotLabelFont(int pixelSize = 11);  // axis labels and texts in plots
 
 // Dark or light text, whichever reads on the background.
 QColor ContrastingText(const QColor& background);

@@ -14,5 +14,5 @@ inline void SetUpAsChannelPlot(LMyFFTDrawPhase& control)
     control.SetYMin(-18);
     control.SetYMax(18);
     control.SetSampleRate(TSampleRate::n96000);
-    control.SetAxisLabelFont({PlotTextFont(), 0xC0C0C0});
+    control.SetAxisLabelFont({PlotLabelFont(), 0xC0C0C0});
 }

@@ -49,7 +49,7 @@ struct ChannelPlot : ::testing::Test {
 
 TEST_F(ChannelPlot, PlotAreaStartsAfterTheWidestValueLabel)
 {
-    const QFontMetrics metrics(PlotTextFont());
+    const QFontMetrics metrics(PlotLabelFont());
     int widest = 0;
     for (const QString& text : ValueLabelProbes(LabelFormat{FloatFormat::General, 5, 4}))
         widest = std::max(widest, metrics.horizontalAdvance(text));
