@@ -1,15 +1,15 @@
 #include "dialogs/FLockPassWord.h"
 
+#include "dialogs/LockDialogLayout.h"
+#include "dialogs/PanelPasswordEntry.h"
+
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
 #include "platform/ModalSeam.h"
-#include "protocol/AnsiText.h"
 #include "protocol/CommandCode.h"
 
 #include <QProxyStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -31,32 +31,21 @@ constexpr std::uint32_t PanelLockKind = 0;
 } // namespace
 
 TfmLockPassWord::TfmLockPassWord(EditorHost& host)
-    : EditorForm(host, "fmLockPassWord", {320, 136}),
-      lblLockPassword(AddLabel("lblLockPassword", {16, 24, 128, 24})),
+    : EditorForm(host, "fmLockPassWord", LockDialogLayout::Client),
+      lblLockPassword(AddLabel("lblLockPassword", LockDialogLayout::Label)),
       edName(new LEdit(this)),
-      btnOK(AddButton("btnOK", {56, 88, 96, 28})),
-      bnCancel(AddButton("bnCancel", {168, 88, 96, 28}))
+      btnOK(AddButton("btnOK", LockDialogLayout::LeftButton)),
+      bnCancel(AddButton("bnCancel", LockDialogLayout::RightButton))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     edName->setObjectName("edName");
-    edName->setGeometry(152, 24, 120, 24);
+    edName->setGeometry(LockDialogLayout::Entry);
     edName->setEchoMode(QLineEdit::Password);
     auto* maskStyle = new AsteriskMaskStyle;
     maskStyle->setParent(edName);
     edName->setStyle(maskStyle);
     edName->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edName->SetMaxLength(4);
-    QObject::connect(edName, &QLineEdit::textEdited, edName, [this](const QString& text) {
-        const int cursor = edName->cursorPosition();
-        edName->setText(text.toUpper());
-        edName->setCursorPosition(cursor);
-    });
-    edName->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            RzBmpButton1Click();
-        }
-    };
+    PanelPasswordEntry::Configure(*edName, [this] { RzBmpButton1Click(); });
     btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
     tmCheck.SetOnTimer([this] { tmCheckTimer(); });
@@ -79,18 +68,11 @@ void TfmLockPassWord::ResetEntry()
     edName->selectAll();
 }
 
-PasswordBytes TfmLockPassWord::TypedPassword() const
-{
-    // A shorter entry is padded with zero bytes; the processor refuses it like any wrong one.
-    PasswordBytes password{};
-    const BSTM bytes = ToAnsiBuffer(edName->text());
-    std::copy_n(bytes.begin(), std::min(bytes.size(), password.size()), password.begin());
-    return password;
-}
-
 void TfmLockPassWord::RzBmpButton1Click()
 {
-    host.SendCommand(CM_MCS_PASS_SUBMIT(host.GetDeviceId(), PanelLockKind, TypedPassword()), true);
+    // A shorter entry goes out padded with zero bytes; the processor refuses it like any wrong one.
+    const PasswordBytes password = PanelPasswordEntry::BytesOf(edName->text());
+    host.SendCommand(CM_MCS_PASS_SUBMIT(host.GetDeviceId(), PanelLockKind, password), true);
     checkCount = 0;
     unlockResult = Waiting;
     tmCheck.SetEnabled(true);

@@ -30,7 +30,6 @@ protected:
     void FormShow() override;
 
 private:
-    PasswordBytes TypedPassword() const;
     void ResetEntry();
     void tmCheckTimer();
     void tmCmdTimer();

@@ -2,8 +2,16 @@
 
 #include "dialogs/EditorForm.h"
 
-// The preamplifier attenuation and phantom-power tool.
-class TfmPhantomPotent : public TitledDialog {
+// The preamplifier attenuation and phantom-power tool: drives the eight input preamplifiers
+// directly. It neither reads nor writes the model, so it shows only what was last set here.
+class TfmPhantomPotent : public EditorForm {
+    Q_OBJECT
 public:
-    explicit TfmPhantomPotent(EditorHost& host) : TitledDialog(host, "fmPhantomPotent", "Phantom and  Potentiometer Control", Title::Fixed) {}
+    explicit TfmPhantomPotent(EditorHost& host);
+
+    void isGainInAChange(QObject* sender);
+    void rzbGainPhantomInAClick(QObject* sender);
+
+private:
+    void AddInputGroup(int input);
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/TfmMain.h"
 
+#include "dialogs/FTest.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LLabel.h"
 #include "platform/core/CFormat.h"
@@ -38,6 +39,8 @@ void TfmMain::RefreshFromUnit()
         curveDirty[OutputOverview] = AllChannels;
         RefreshOverviewCurves();
         RefreshChannelPages();
+        if (dialogs.fmTest)
+            dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
         ShowWorkStatus();
     }
     RefreshChannelCurves();

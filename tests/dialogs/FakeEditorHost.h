@@ -11,7 +11,7 @@ class FakeEditorHost : public EditorHost {
 public:
     QString GetSidText(const QString& key) const override { return table->Text(key); }
     std::uint8_t GetDeviceId() const override { return deviceId; }
-    bool IsRefreshing() const override { return false; }
+    bool IsRefreshing() const override { return refreshing; }
     void SendCommand(const LCmd& command, bool force) override { sent.push_back({command, force}); }
     void MarkCurveDirty(int) override {}
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
@@ -63,6 +63,7 @@ public:
 
     const LanguageTable* table = &LanguageTable::English();
     std::uint8_t deviceId = 1;
+    bool refreshing = false;
     std::vector<RecordingHost::Sent> sent;
     std::optional<bool> exitConfirmed;
     int closeRequests = 0;

@@ -124,6 +124,8 @@ TEST(CoalescingTarget, LeadingPayloadBytesNameTheSetting)
         {CM_MCS_DSP_SUB_CTRL(1, 0, 5), CM_MCS_DSP_SUB_CTRL(1, 1, 5), false},
         {CM_MCS_CMD(1, Code::CM_MCS_PHANTOM, 2, 1), CM_MCS_CMD(1, Code::CM_MCS_PHANTOM, 3, 1), false},
         {CM_MCS_CMD(1, Code::CM_MCS_FBT_LEVEL, 2, 1), CM_MCS_CMD(1, Code::CM_MCS_FBT_LEVEL, 2, 4), true},
+        {CM_MCS_CMD(1, Code::CM_MCS_INPUT_LEVEL, 0, 5), CM_MCS_CMD(1, Code::CM_MCS_INPUT_LEVEL, 0, 9), true},
+        {CM_MCS_CMD(1, Code::CM_MCS_INPUT_LEVEL, 0, 5), CM_MCS_CMD(1, Code::CM_MCS_INPUT_LEVEL, 1, 5), false},
         {CM_MCS_CMD(1, Code::CM_MCS_DSP_REG_WRITE, 0x10, 0x20, 1, 2), CM_MCS_CMD(1, Code::CM_MCS_DSP_REG_WRITE, 0x11, 0x20, 1, 2),
          false},
         {CM_MCS_CMD(1, Code::CM_MCS_EFFECT_OUTPUT, 1, 50), CM_MCS_CMD(1, Code::CM_MCS_EFFECT_OUTPUT, 0, 20), true},
