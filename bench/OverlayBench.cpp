@@ -5,8 +5,8 @@
 
 #include "controls/FilterSection.h"
 #include "controls/LMyFFTDrawPhase.h"
-#include "pages/ChannelNames.h"
 #include "pages/CurveOverlays.h"
+#include "pages/OverlayRules.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LLampButton.h"
 
@@ -25,10 +25,16 @@ struct Editor {
     TfmMain main{NoDevices(), &hidBus};
 };
 
-// The page switch measured from a page without overlays, with the channels' totals marked as
-// changed the way an edit marks them.
-void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, const std::vector<QString>& toggles,
-                           const std::vector<int>& changed, const std::vector<int>& repainted)
+// One overlay: the plot and the channel whose total it shows there.
+struct Overlay {
+    int plot;
+    int channel;
+};
+
+// The page switch measured from a page without overlays, every overlay switched on and its
+// channel's total marked as changed the way an edit marks it.
+void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, const std::vector<Overlay>& overlays,
+                           const std::vector<int>& repainted)
 {
     Editor editor;
     TfmMain& main = editor.main;
@@ -38,8 +44,8 @@ void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, cons
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }
-    for (const QString& name : toggles)
-        main.FindComponentAs<LLampButton>(name)->SetActive(true);
+    for (const Overlay& overlay : overlays)
+        main.FindComponentAs<LLampButton>(OverlayToggleName(overlay.plot, overlay.channel))->SetActive(true);
     auto* away = main.FindComponentAs<LBitmapButton>("rzbMenuMatrix");
     auto* page = main.FindComponentAs<LBitmapButton>(pageButton);
 
@@ -48,8 +54,8 @@ void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, cons
     for (auto _ : state) {
         state.PauseTiming();
         away->Click();
-        for (int channel : changed)
-            main.MarkCurveDirty(channel);
+        for (const Overlay& overlay : overlays)
+            main.MarkCurveDirty(overlay.channel);
         state.ResumeTiming();
         page->Click();
         for (int plot : repainted)
@@ -64,25 +70,21 @@ void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, cons
 
 void ChannelPageWithSevenOverlays(benchmark::State& state)
 {
-    std::vector<QString> toggles;
-    std::vector<int> changed;
-    for (int channel = 1; channel < 8; ++channel) {
-        toggles.push_back("vrbShow" + ChannelMark(channel) + "InA");
-        changed.push_back(channel);
-    }
-    SwitchToRepaintedPage(state, "rzbMenuInA", toggles, changed, {0});
+    constexpr int InputA = 0;
+    std::vector<Overlay> overlays;
+    for (int channel : OverlaidChannels(InputA))
+        overlays.push_back({InputA, channel});
+    SwitchToRepaintedPage(state, "rzbMenuInA", overlays, {InputA});
 }
 BENCHMARK(ChannelPageWithSevenOverlays)->Unit(benchmark::kMillisecond);
 
 void GainPageWithSixteenCurves(benchmark::State& state)
 {
-    std::vector<QString> toggles;
-    std::vector<int> changed;
-    for (int channel = 0; channel < 16; ++channel) {
-        toggles.push_back("vrbShow" + ChannelMark(channel) + "Gain");
-        changed.push_back(channel);
-    }
-    SwitchToRepaintedPage(state, "rzbMenuGain", toggles, changed, {16, 17});
+    std::vector<Overlay> overlays;
+    for (int plot : {OverlayPlot::InputOverview, OverlayPlot::OutputOverview})
+        for (int channel : OverlaidChannels(plot))
+            overlays.push_back({plot, channel});
+    SwitchToRepaintedPage(state, "rzbMenuGain", overlays, {OverlayPlot::InputOverview, OverlayPlot::OutputOverview});
 }
 BENCHMARK(GainPageWithSixteenCurves)->Unit(benchmark::kMillisecond);
 
