@@ -1,6 +1,6 @@
 // Page switches that bring other channels' curves over a plot, offscreen, each until the plot
-// on view has repainted: to input A's page with the seven other inputs changed and switched on,
-// and to the Gain page with all sixteen switched on and changed. Reports the totals copied
+// on view has repainted: to input A's page with the seven other inputs changed and switched on
+// (and, for comparison, with none), and to the Gain page with all sixteen switched on and changed. Reports the totals copied
 // ("copies") and the responses computed ("curves") per switch.
 
 #include "controls/FilterSection.h"
@@ -48,6 +48,8 @@ void SwitchToRepaintedPage(benchmark::State& state, const char* pageButton, cons
         main.FindComponentAs<LLampButton>(OverlayToggleName(overlay.plot, overlay.channel))->SetActive(true);
     auto* away = main.FindComponentAs<LBitmapButton>("rzbMenuMatrix");
     auto* page = main.FindComponentAs<LBitmapButton>(pageButton);
+    // The first visit takes the copies the start-up refresh left waiting.
+    page->Click();
 
     const std::uint64_t copiesBefore = CopiedOverlayCount();
     const std::uint64_t curvesBefore = ComputedResponseCount();
@@ -77,6 +79,13 @@ void ChannelPageWithSevenOverlays(benchmark::State& state)
     SwitchToRepaintedPage(state, "rzbMenuInA", overlays, {InputA});
 }
 BENCHMARK(ChannelPageWithSevenOverlays)->Unit(benchmark::kMillisecond);
+
+// The same switch with nothing to copy or draw: what the overlays add is the difference.
+void ChannelPageWithoutOverlays(benchmark::State& state)
+{
+    SwitchToRepaintedPage(state, "rzbMenuInA", {}, {0});
+}
+BENCHMARK(ChannelPageWithoutOverlays)->Unit(benchmark::kMillisecond);
 
 void GainPageWithSixteenCurves(benchmark::State& state)
 {
