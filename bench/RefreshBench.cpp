@@ -1,7 +1,9 @@
 // The whole-window refresh from the default model, offscreen, as start-up and every preset
-// read-out run it, with the 4096-point responses each refresh computes ("curves").
+// read-out run it, with the 4096-point responses each refresh computes ("curves") and the totals
+// it copies over other plots ("copies").
 #include "controls/FilterSection.h"
 #include "mainwindow/TfmMain.h"
+#include "pages/CurveOverlays.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +16,14 @@ void RefreshFromDefaultModel(benchmark::State& state)
     TfmMain main(environment);
     main.show();
     const std::uint64_t curvesBefore = ComputedResponseCount();
+    const std::uint64_t copiesBefore = CopiedOverlayCount();
     for (auto _ : state)
         main.RefreshFromUnit();
-    state.counters["curves"] = static_cast<double>(ComputedResponseCount() - curvesBefore) /
-                               static_cast<double>(state.iterations());
+    const auto perRefresh = [&](std::uint64_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["curves"] = perRefresh(ComputedResponseCount() - curvesBefore);
+    state.counters["copies"] = perRefresh(CopiedOverlayCount() - copiesBefore);
 }
 BENCHMARK(RefreshFromDefaultModel)->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,9 @@ inline constexpr QRect SensitivityUpDown{208, 208, 16, 24};
 // The band editors, one per channel of the side, stacked; the page switch raises the shown one.
 inline constexpr QRect BandEditorTitle{288, 16, 452, 16};
 inline constexpr QRect BandEditorPanel{288, 36, 452, 236};
+// Inside each panel: the editor, and under it the line that names the keys for the selected band.
+inline constexpr QRect BandEditor{0, 0, 452, 212};
+inline constexpr QRect BandKeyHint{8, 216, 444, 18};
 
 // Cut filters: low cut above high cut, each a caption, a slider, a read-out with bypass, a slope list.
 inline constexpr int CutLeft = 756;
@@ -58,20 +61,3 @@ inline constexpr QRect MuteButton{1000, 72, 56, 24};
 inline constexpr QRect GainReadOut{932, 248, 64, 24};
 
 } // namespace ChannelPageLayout
-
-// The strip above each channel's response plot (inside its response box).
-namespace ResponseStripLayout {
-inline constexpr QRect ChannelLabel{24, 2, 56, 18};
-inline constexpr int BandButtonLeft = 88;
-inline constexpr int BandButtonStep = 28;
-inline constexpr int BandButtonWidth = 24;
-inline constexpr int StripTop = 2;
-inline constexpr int StripHeight = 18;
-inline constexpr QRect ParameterLabel{296, 2, 312, 18};
-inline constexpr QRect ShowGain{616, 2, 72, 18};
-inline constexpr QRect ShowPhase{688, 2, 80, 18};
-// The three EQ buttons keep their documented places; they move with the window's extra width.
-inline constexpr QRect Bypass{776, 2, 73, 18};
-inline constexpr QRect Reset{857, 2, 69, 18};
-inline constexpr QRect ShowAll{934, 2, 88, 18};
-} // namespace ResponseStripLayout

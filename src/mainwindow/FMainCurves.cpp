@@ -238,4 +238,5 @@ void TfmMain::ShowResponseView(int channel, bool phase)
     plotControl.UpdateCurvePage();
     box->update();
     MarkCurveDirty(channel);
+    RefreshOverlayCurves(channel);
 }

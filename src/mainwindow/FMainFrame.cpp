@@ -129,6 +129,7 @@ void TfmMain::BuildPages(QWidget& container)
     plotControls[18] = Add<LMyFFTDrawPhase>(*FindComponentAs<QWidget>("rzgFftEff"), "fftDrawEff", Layout::ChannelPlot);
     for (std::size_t i = 0; i < plotControls.size(); ++i)
         SetUpResponsePlot(*plotControls[i], static_cast<int>(i));
+    gainPage.Build();
 
     Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
     Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);

@@ -5,7 +5,6 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "mainwindow/ChannelTexts.h"
-#include "mainwindow/ResponseStrip.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "mainwindow/ShownChannel.h"
 #include "platform/ComponentRegistry.h"
@@ -56,9 +55,7 @@ void TfmMain::BuildChannelPages()
     BuildSharedChannelPage(*FindComponentAs<QWidget>("rzgParamInA"), ChannelSide::Input);
     BuildSharedChannelPage(*FindComponentAs<QWidget>("rzgParamOut1"), ChannelSide::Output);
     BuildEffectBusEqualiser(*FindComponentAs<QWidget>("rzgParamEff"));
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-        BuildResponseStrip(*FindComponentAs<QWidget>("rzgFft" + ChannelSuffix(channel)), channel);
-    BuildResponseStrip(*FindComponentAs<QWidget>("rzgFftEff"), ChannelIndex::EffectChannel);
+    channelBoxes.Build();
     WireEqResetButtons();
     BindViewChoices();
     for (int page = 0; page < PageCount; ++page)
@@ -90,9 +87,8 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     if (!response || !parameters)
         return;
     button->SetFontColor(clLime);
-    if (page == GainPage)
-        RefreshOverviewCurves();
     currentPage = page;
+    RefreshOverlaysOnView();
     ShowChannelParams(page);
 
     leftResponse->hide();

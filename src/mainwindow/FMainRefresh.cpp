@@ -1,8 +1,9 @@
-// The whole window from the model, and the curve bookkeeping the model reports into.
+// The whole window from the model.
 
 #include "mainwindow/TfmMain.h"
 
 #include "dialogs/FTest.h"
+#include "pages/OverlayRules.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LLabel.h"
 #include "platform/core/CFormat.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr std::size_t InputOverview = 16;
-constexpr std::size_t OutputOverview = 17;
 constexpr std::uint32_t AllInputs = 0xFF;
 constexpr std::uint32_t AllChannels = 0xFFFF;
 
@@ -33,10 +32,10 @@ void TfmMain::RefreshFromUnit()
         FindComponentAs<LLabel>("lbPstNum")->SetCaption(
             currentPreset >= 1 ? FormatC("U%02d", currentPreset) : FormatC("F%02d", currentPreset));
         FindComponentAs<LLabel>("lbPstName")->SetCaption(NameText(unitControl->GetPresetName()));
-        for (std::size_t plot = 0; plot < ChannelIndex::ChannelsPerSide; ++plot)
-            curveDirty[plot] = AllInputs;
-        curveDirty[InputOverview] = AllChannels;
-        curveDirty[OutputOverview] = AllChannels;
+        for (int plot = 0; plot < ChannelIndex::ChannelsPerSide; ++plot)
+            curveDirty.Set(plot, AllInputs);
+        curveDirty.Set(OverlayPlot::InputOverview, AllChannels);
+        curveDirty.Set(OverlayPlot::OutputOverview, AllChannels);
         RefreshOverviewCurves();
         RefreshChannelPages();
         if (dialogs.fmTest)
@@ -46,8 +45,7 @@ void TfmMain::RefreshFromUnit()
     RefreshChannelCurves();
     RefreshEqBandState();
     ShowEditedBands();
-    if (currentPage == GainPage)
-        RefreshOverviewCurves();
+    RefreshOverlaysOnView();
 }
 
 void TfmMain::ShowWorkStatus()
@@ -56,21 +54,4 @@ void TfmMain::ShowWorkStatus()
     // A status beyond the menu (from a damaged image) checks no item.
     for (std::size_t item = 0; item < std::size(WorkStatusItems); ++item)
         FindComponentAs<QAction>(WorkStatusItems[item])->setChecked(item == status);
-}
-
-void TfmMain::RefreshOverviewCurves()
-{
-    // The channels shown on the gain overviews come with the overview toggles of the pages.
-}
-
-void TfmMain::MarkCurveDirty(int channel)
-{
-    const ChannelKind kind = KindOf(channel);
-    if (kind != ChannelKind::Input && kind != ChannelKind::Output)
-        return;
-    const std::uint32_t bit = 1u << channel;
-    const std::size_t first = kind == ChannelKind::Input ? 0 : ChannelIndex::FirstOutput;
-    for (std::size_t plot = first; plot < first + ChannelIndex::ChannelsPerSide; ++plot)
-        curveDirty[plot] |= bit;
-    curveDirty[kind == ChannelKind::Input ? InputOverview : OutputOverview] |= bit;
 }

@@ -1,6 +1,8 @@
 #include "mainwindow/ResizeRules.h"
 
 #include "mainwindow/SharedChannelPage.h"
+#include "pages/ChannelBoxPage.h"
+#include "pages/GainPage.h"
 #include "protocol/ChannelIndex.h"
 
 namespace {
@@ -85,23 +87,9 @@ const std::vector<ResizeRule>& WidthRules()
                   2);
         rules.push_back({QStringLiteral("fftDrawGainOut"), Property::Left, 550, 1, 2});
         AddFamily(rules, ChannelPlots(), Property::Width, 1070);
-        std::vector<QString> bypass, reset, showAll;
-        for (const QString& suffix : ChannelSuffixes()) {
-            bypass.push_back("vrbEqBypass" + suffix);
-            reset.push_back("vrbEqReset" + suffix);
-            showAll.push_back("vrbEqShowAll" + suffix);
-        }
-        for (auto* family : {&bypass, &reset, &showAll})
-            family->push_back(family->front().left(family->front().size() - 3) + "Eff");
-        AddFamily(rules, bypass, Property::Left, 776);
-        AddFamily(rules, reset, Property::Left, 857);
-        AddFamily(rules, showAll, Property::Left, 934);
+        ChannelBoxPage::AddWidthRules(rules);
+        GainPage::AddWidthRules(rules);
         return rules;
     }();
     return built;
-}
-
-int ResizedValue(const ResizeRule& rule, int extra)
-{
-    return rule.base + rule.numerator * extra / rule.denominator;
 }

@@ -17,15 +17,6 @@
 
 namespace Layout = ChannelPageLayout;
 
-QString ChannelSuffix(int channel)
-{
-    if (channel == ChannelIndex::EffectChannel)
-        return QStringLiteral("Eff");
-    if (channel < ChannelIndex::FirstOutput)
-        return QStringLiteral("In") + QLatin1Char(static_cast<char>('A' + channel));
-    return QStringLiteral("Out%1").arg(channel - ChannelIndex::FirstOutput + 1);
-}
-
 QString SharedPageSuffix(ChannelSide side)
 {
     return side == ChannelSide::Input ? QStringLiteral("InA") : QStringLiteral("Out1");
@@ -154,7 +145,9 @@ TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel)
 {
     auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
     panel->SetBorder(false);
-    auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), panel->rect());
+    auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), Layout::BandEditor);
+    // The keys that edit the selected band, under the editor of the channel's own panel.
+    SetTag(Place<LLabel>(*panel, "lbFftParam" + ChannelSuffix(channel), Layout::BandKeyHint), channel);
     editor->SetTitleVisable(false);
     editor->SetChannelNumber(LUnitControl::BandCount(channel));
     editor->SetNowIndex(0);

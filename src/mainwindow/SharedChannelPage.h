@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ChannelNames.h"
+
 #include <QString>
 
 #include <array>
@@ -14,9 +16,6 @@ enum class ChannelSide { Input, Output };
 // The control suffixes of the pages after the sixteen channel pages, page 16 on.
 inline constexpr std::array<const char*, 6> BlockPageSuffixes{"Comp", "Delay", "Eff", "Matrix", "Gate", "Gain"};
 
-// The per-channel control suffix: "InA".."InH" for channels 0..7, "Out1".."Out8" for 8..15,
-// "Eff" for the effect bus.
-QString ChannelSuffix(int channel);
 // The suffix of the shared page of a side.
 QString SharedPageSuffix(ChannelSide side);
 

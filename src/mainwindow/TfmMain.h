@@ -4,6 +4,10 @@
 #include "dialogs/EditorDialogs.h"
 #include "dialogs/EditorHost.h"
 #include "mainwindow/AckState.h"
+#include "pages/ChannelBoxPage.h"
+#include "pages/CurveDirtyMasks.h"
+#include "pages/GainPage.h"
+#include "pages/PageHost.h"
 #include "platform/LForm.h"
 #include "platform/core/Timer.h"
 #include "protocol/LinkEnvironment.h"
@@ -39,6 +43,7 @@ struct ResizeRule;
 // EditorHost. Its methods are spread over one file per concern (FMain*.cpp).
 class TfmMain : public LForm,
                 public EditorHost,
+                public PageHost,
                 public PresetNameLists,
                 public LinkListener,
                 private UsbCarrierListener,
@@ -77,7 +82,9 @@ public:
     const QString& GetLanguage() const { return language; }
     LUnitControl& UnitControl() { return *unitControl; }
     // The plot of a channel 0 to 15, 16 and 17 the gain overviews, 18 the effect bus.
-    Plot& PlotOf(int index) { return *plots.at(static_cast<std::size_t>(index)); }
+    Plot& PlotOf(int index) override { return *plots.at(static_cast<std::size_t>(index)); }
+    LMyFFTDrawPhase& PlotControlOf(int index) override { return *plotControls.at(static_cast<std::size_t>(index)); }
+    QObject* FindControl(const QString& name) const override { return FindComponent(name); }
 
     // Language (FMainLanguage.cpp).
     QString GetSidText(const QString& key) const override;
@@ -123,9 +130,17 @@ public:
     void ResetEqSelection();
     // Band 1 selected on every channel plot, over the totals as they stand.
     void RefreshEqBandState();
+
+    // Other channels' curves over the plots (FMainOverlays.cpp): the pages that own them, as
+    // the refresh, the page and view switches and the link dialog reach them.
     void RefreshOverviewCurves();
+    void RefreshOverlayCurves(int page);
+    // Shows or hides every toggle that shows the channel: on its overview and on the other
+    // plots of its side.
+    void ShowChannelOverlayButtons(int channel, bool show);
     void MarkCurveDirty(int channel) override;
-    std::uint32_t CurveDirtyMask(int plot) const { return curveDirty.at(static_cast<std::size_t>(plot)); }
+    CurveDirtyMasks& CurveDirty() override { return curveDirty; }
+    std::uint32_t CurveDirtyMask(int plot) const { return curveDirty.Get(plot); }
 
     // The rest of what the dialogs call.
     void CloseMainWindow() override;
@@ -314,6 +329,11 @@ private:
     template <class Action>
     void WithOpenLink(Action action);
 
+    // FMainOverlays.cpp
+    // The overlays of the plot on view: the overviews on the Gain page, the shown channel's on
+    // a channel page (its group's leader's on a member's page).
+    void RefreshOverlaysOnView();
+
     // FMainCurves.cpp
     // The sections of one part of a channel's response, without summing the total; false when
     // the channel has no such part or its editor is missing.
@@ -369,7 +389,7 @@ private:
     std::array<std::uint8_t, 19> systemBlock{};
     int compChannel = 0;
     int gateChannel = 0;
-    std::array<std::uint32_t, 18> curveDirty{};
+    CurveDirtyMasks curveDirty;
     std::uint32_t deviceIp = 0;
     // The channel loaded into the shared input or output page; its level shows on that page's meter.
     int pageChannel = 0;
@@ -391,6 +411,9 @@ private:
     // Scrolls over the client area while the window is below its design size.
     QScrollArea* clientArea = nullptr;
     std::array<LMyFFTDrawPhase*, PlotCount> plotControls{};
+
+    ChannelBoxPage channelBoxes{*this};
+    ::GainPage gainPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

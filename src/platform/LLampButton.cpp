@@ -5,8 +5,10 @@
 #include <QPainter>
 
 namespace {
-constexpr double LampInset = 9.0;
-constexpr double CaptionInset = LampInset + LampDiameter + 6.0;
+// Tight enough for a row of seven "Out8" toggles above a channel plot.
+constexpr double LampInset = 6.0;
+constexpr double CaptionInset = LampInset + LampDiameter + 4.0;
+constexpr double CaptionEndInset = 2.0;
 } // namespace
 
 LLampButton::LLampButton(QWidget* parent) : LButtonBase(parent), lampColor(FamilyColor(ButtonFamily::Standard)) {}
@@ -40,6 +42,6 @@ void LLampButton::paintEvent(QPaintEvent*)
     PaintLamp(painter, QPointF(LampInset + LampDiameter / 2, height() / 2.0 + sink), LampDiameter, active && isEnabled(), lampColor);
     painter.setPen(isEnabled() ? ToQColor(GetFontColor()) : Palette::DisabledText);
     painter.setFont(font());
-    painter.drawText(QRectF(CaptionInset, sink, width() - CaptionInset - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
+    painter.drawText(QRectF(CaptionInset, sink, width() - CaptionInset - CaptionEndInset, height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
     PaintFocusRing(painter);
 }

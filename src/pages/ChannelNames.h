@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Per-channel controls are named by a family prefix and the channel: "InA".."InH" for channels
+// 0..7, "Out1".."Out8" for 8..15, "Eff" for the effect bus.
+QString ChannelSuffix(int channel);
+
+// The channel's letter (inputs) or digit (outputs) alone, as names that hold two channels use it:
+// "B" and "2" in vrbShowBInA and vrbShow2Out1.
+QString ChannelMark(int channel);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ComponentRegistry.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// A new control of a page: its documented name, its place in the parent and its Tag.
+template <typename Widget>
+Widget* PlaceControl(QWidget& parent, const QString& name, const QRect& geometry, int tag)
+{
+    auto* widget = new Widget(&parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    SetTag(widget, tag);
+    return widget;
+}
