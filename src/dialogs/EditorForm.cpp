@@ -21,7 +21,7 @@ void EditorForm::showEvent(QShowEvent* event)
 {
     FormShow();
     if (centreAnchor)
-        move(centreAnchor->frameGeometry().center() - rect().center());
+        move(pos() + centreAnchor->frameGeometry().center() - frameGeometry().center());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LForm::showEvent(event);

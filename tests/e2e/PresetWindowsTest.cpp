@@ -101,6 +101,12 @@ TEST_F(PresetWindows, StoreAndRecallCompleteThroughTheRealWindows)
         ClickRow(storeList, 4);
         ASSERT_TRUE(NameWindowTakesTheKeyboard()) << "over the modal list";
         EXPECT_EQ(NameEdit().selectedText(), NameEdit().text());
+        TypeText("x");
+        EXPECT_EQ(NameEdit().text(), "x") << "the keys reach the name";
+        ClickRow(storeList, 6);
+        ASSERT_TRUE(NameWindowTakesTheKeyboard()) << "the list takes another pick while the name window is open";
+        EXPECT_EQ(NameWindow().GetPresetIndex(), 6);
+        EXPECT_EQ(NameEdit().selectedText(), NameEdit().text());
         ClickNameWindowButton("bnCancel");
         ASSERT_TRUE(WaitFor([&] { return !NameWindow().isVisible(); }));
         ASSERT_TRUE(storeList.isVisible());

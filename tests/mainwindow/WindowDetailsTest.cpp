@@ -35,13 +35,19 @@ TEST_F(WindowDetails, TheTrafficLogOpensCentredOnTheMainWindow)
 
 TEST_F(WindowDetails, AUsbReadErrorIsShownInAnInformationBox)
 {
+    FakeHidDevice processor{QStringLiteral("/dev/fake-hidraw3"), UsbCarrier::VendorId, UsbCarrier::ProductId};
+    hidBus.Plug(processor);
+    ASSERT_TRUE(WaitFor([&] { return processor.IsOpen(); }));
+    const std::size_t before = modals.Requests().size();
     modals.Answer(mrOk);
-    static_cast<UsbCarrierListener&>(*main).OnHidReadError(QStringLiteral("READ ERROR: Input/output error"));
-    ASSERT_FALSE(modals.Requests().empty());
+    processor.FailRead(QStringLiteral("Input/output error"));
+    ASSERT_TRUE(WaitFor([&] { return modals.Requests().size() > before; }));
     const ModalRequest& box = modals.Requests().back();
     EXPECT_EQ(box.text, "READ ERROR: Input/output error");
     EXPECT_EQ(box.kind, MessageKind::Information);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    hidBus.Unplug(processor);
+    WaitFor([&] { return !processor.IsOpen(); });
 }
 
 } // namespace
