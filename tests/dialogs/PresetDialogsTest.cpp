@@ -179,6 +179,11 @@ TEST_F(PresetDialogs, EveryClickOnARowIsAPickAlsoOfTheRowPickedBefore)
     EXPECT_EQ(Title(), "U07 : ") << "the open name dialog turns to the new row";
     EXPECT_EQ(nameDialog.GetPresetIndex(), 6);
 
+    ListOf(storeList).setFocus();
+    QTest::keyClick(&ListOf(storeList), Qt::Key_Down);
+    QTest::keyClick(&ListOf(storeList), Qt::Key_Return);
+    EXPECT_EQ(Title(), "U08 : ") << "Enter picks the row the keys moved to";
+
     storeList.bnCancelClick();
     EXPECT_FALSE(storeList.isVisible());
     EXPECT_FALSE(nameDialog.isVisible()) << "the name dialog goes with its list";
