@@ -23,6 +23,8 @@ std::string ListText(int firstNumber, int rows)
     return text;
 }
 
+// Shown names hold no control byte, so that no name can break a line or a cell; the stored
+// bytes stay as they came.
 PresetNameBytes WithoutControlBytes(PresetNameBytes name)
 {
     std::replace_if(name.begin(), name.end(), [](std::uint8_t byte) { return byte < 0x20; }, ' ');
@@ -81,12 +83,7 @@ PresetListCells PresetListRowCells(const std::string& listText, int row)
     const std::size_t start = RowSize * static_cast<std::size_t>(row);
     return {FromListBytes(listText, start, KeySize),
             FromListBytes(listText, start + KeySize + 1, NameColumn - KeySize - 1) +
-                ShownPresetName(PresetNameOfRow(listText, row))};
-}
-
-QString ShownPresetName(const PresetNameBytes& name)
-{
-    return FromAnsiBytes(WithoutControlBytes(name));
+                FromAnsiBytes(WithoutControlBytes(PresetNameOfRow(listText, row)))};
 }
 
 std::string PresetKey(int number)

@@ -31,17 +31,15 @@ PresetNameBytes PresetNameOfRow(const std::string& listText, int row);
 int PresetListRowCount(const std::string& listText);
 
 // One row as the list shows it, split at the "=": the five blanks and the key, then the two
-// blanks and the shown name. Taken from the row's fixed place, so no name byte can move a row.
+// blanks and the name with every control byte shown as a blank. Taken from the row's fixed
+// place, so no name byte can move a row or break a cell.
 struct PresetListCells {
     QString key;
     QString name;
 };
 PresetListCells PresetListRowCells(const std::string& listText, int row);
 
-// A name as it is shown: every control byte a blank, so that no name can break a line or a cell.
-QString ShownPresetName(const PresetNameBytes& name);
-
 // The key of a preset number: "F00" for the factory preset, "U01" to "U21" for the others.
 std::string PresetKey(int number);
-// A name as the name dialog edits it: shown as above, without its trailing blanks.
+// A name as the name dialog edits it: control bytes as blanks, without its trailing blanks.
 QString PresetNameForEditing(const PresetNameBytes& name);
