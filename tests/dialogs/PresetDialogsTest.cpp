@@ -54,6 +54,12 @@ protected:
         storeList.SetNameDialog(nameDialog);
         recallList.SetNameDialog(nameDialog);
     }
+    // Shown and on the screen, so that clicks reach it as they reach a person's list.
+    static void Open(PresetListDialog& list)
+    {
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
     QString Title() const { return nameDialog.FindComponentAs<LLabel>("lTitle")->GetCaption(); }
     LEdit& Name() const { return *nameDialog.FindComponentAs<LEdit>("edName"); }
     void TypeAndConfirm(const QString& text)
@@ -164,7 +170,7 @@ TEST_F(PresetDialogs, TheListsShowKeyAndNameInTwoColumnsUnderTheTitleRow)
 
 TEST_F(PresetDialogs, EveryClickOnARowIsAPickAlsoOfTheRowPickedBefore)
 {
-    storeList.show();
+    Open(storeList);
     ClickRow(storeList, 2);
     ASSERT_TRUE(nameDialog.isVisible());
     EXPECT_EQ(Title(), "U03 : ");
@@ -209,8 +215,8 @@ TEST_F(PresetDialogs, ControlBytesInNamesMoveNoRowAndShowAsBlanks)
         storeList.SetPresetName(c.preset - 1, c.name);
         recallList.SetPresetName(c.preset, c.name);
     }
-    storeList.show();
-    recallList.show();
+    Open(storeList);
+    Open(recallList);
     ASSERT_EQ(ListOf(storeList).rowCount(), 21);
     ASSERT_EQ(ListOf(recallList).rowCount(), 22);
     for (const Case& c : cases) {
@@ -233,7 +239,7 @@ TEST_F(PresetDialogs, ControlBytesInNamesMoveNoRowAndShowAsBlanks)
 
 TEST_F(PresetDialogs, TheNameDialogTakesTheKeyboardEachTimeItTurnsToARow)
 {
-    storeList.show();
+    Open(storeList);
     ClickRow(storeList, 2);
     ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
     EXPECT_EQ(QGuiApplication::focusWindow(), WindowOf(nameDialog));
@@ -252,7 +258,7 @@ TEST_F(PresetDialogs, TheNameDialogTakesTheKeyboardEachTimeItTurnsToARow)
     EXPECT_EQ(host.stored[0].second, ToPresetNameBytes("Hall"));
     EXPECT_FALSE(storeList.isVisible());
 
-    recallList.show();
+    Open(recallList);
     ClickRow(recallList, 5);
     ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
     EXPECT_EQ(Name().text(), "Hall");
@@ -292,7 +298,7 @@ TEST_F(PresetDialogs, Screenshots)
     for (const auto& [table, file] : {std::pair{&LanguageTable::English(), "store-preset-name.png"},
                                       std::pair{&LanguageTable::Simplified(), "store-preset-name-chinese.png"}}) {
         host.table = table;
-        storeList.show();
+        Open(storeList);
         ClickRow(storeList, 2);
         ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
         EXPECT_TRUE(Stacked({&storeList, &nameDialog}).save(ArtifactPath(file)));
