@@ -20,7 +20,9 @@ EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSi
 void EditorForm::showEvent(QShowEvent* event)
 {
     FormShow();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (centreAnchor)
+        move(pos() + centreAnchor->frameGeometry().center() - frameGeometry().center());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LForm::showEvent(event);
 }
@@ -39,6 +41,11 @@ LBitmapButton* EditorForm::AddButton(const QString& name, const QRect& geometry)
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
+}
+
+void EditorForm::RemoveCloseBox()
+{
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
 }
 
 void EditorForm::CloseWith(int result)

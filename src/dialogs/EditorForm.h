@@ -3,6 +3,8 @@
 #include "dialogs/EditorHost.h"
 #include "platform/LForm.h"
 
+#include <QPointer>
+
 class LBitmapButton;
 class LLabel;
 
@@ -15,6 +17,9 @@ public:
 
     EditorForm(EditorHost& host, const QString& formName, QSize clientSize, Border border = Border::Fixed);
 
+    // The form then opens centred on the anchor instead of the screen.
+    void CentreOn(QWidget& anchor) { centreAnchor = &anchor; }
+
 protected:
     QString Sid(const char* key) const { return host.GetSidText(QString::fromLatin1(key)); }
     void showEvent(QShowEvent* event) override;
@@ -23,10 +28,15 @@ protected:
 
     LLabel* AddLabel(const QString& name, const QRect& geometry);
     LBitmapButton* AddButton(const QString& name, const QRect& geometry);
+    // For forms whose own buttons are the only ways out.
+    void RemoveCloseBox();
     // Closes the form with the result; a modal run ends with it.
     void CloseWith(int result);
 
     EditorHost& host;
+
+private:
+    QPointer<QWidget> centreAnchor;
 };
 
 // A dialog whose working controls arrive with its own feature: for now its title and an OK

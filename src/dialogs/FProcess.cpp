@@ -51,6 +51,11 @@ void TfmProcess::Finish()
     CloseWith(mrOk);
 }
 
+void TfmProcess::ClearStatusText()
+{
+    StatusBar->clearMessage();
+}
+
 int TfmProcess::GetPosition() const
 {
     return ProgressBar->value();

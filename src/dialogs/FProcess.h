@@ -19,6 +19,7 @@ public:
     void Advance();
     void SetToMaximum();
     void Finish();
+    void ClearStatusText();
 
     int GetPosition() const;
     int GetMaximum() const;

@@ -1,5 +1,6 @@
 #include "dialogs/FStoreName.h"
 
+#include "dialogs/PresetDialogsLayout.h"
 #include "dialogs/PresetListDialog.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
@@ -7,16 +8,21 @@
 #include "protocol/NameBytes.h"
 #include "protocol/PresetListText.h"
 
+#include <QEvent>
+
+namespace Layout = PresetDialogsLayout;
+
 TfmStoreName::TfmStoreName(EditorHost& host)
-    : EditorForm(host, "fmStoreName", {360, 140}),
-      lTitle(AddLabel("lTitle", {16, 20, 72, 20})),
-      lblPresetName(AddLabel("lblPresetName", {16, 48, 72, 20})),
+    : EditorForm(host, "fmStoreName", Layout::NameClient),
+      lTitle(AddLabel("lTitle", Layout::NameKey)),
+      lblPresetName(AddLabel("lblPresetName", Layout::NameHeading)),
       edName(new LEdit(this)),
-      btnOK(AddButton("btnOK", {88, 96, 88, 28})),
-      bnCancel(AddButton("bnCancel", {192, 96, 88, 28}))
+      btnOK(AddButton("btnOK", Layout::NameOk)),
+      bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
+    RemoveCloseBox();
     edName->setObjectName("edName");
-    edName->setGeometry(96, 18, 240, 24);
+    edName->setGeometry(Layout::NameEdit);
     edName->SetMaxLength(static_cast<int>(PresetNameBytes{}.size()));
     edName->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -42,18 +48,40 @@ void TfmStoreName::SetName(const PresetNameBytes& name)
     edName->setText(PresetNameForEditing(name));
 }
 
+void TfmStoreName::ShowOver(QWidget& list)
+{
+    if (parentWidget() != &list)
+        setParent(&list, windowFlags());
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
 void TfmStoreName::FormShow()
 {
     setWindowTitle(Sid("SID_PST_NAME"));
     lblPresetName->SetCaption(Sid("SID_PST_NAME"));
     btnOK->SetCaption(Sid("SID_EXIT_OK"));
     bnCancel->SetCaption(Sid("SID_EXIT_CANCEL"));
-    // Typing replaces the name when storing; a recalled preset's name is only shown.
+}
+
+void TfmStoreName::changeEvent(QEvent* event)
+{
+    EditorForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfmStoreName::FormActivate()
+{
     edName->setEnabled(storeMode);
-    if (storeMode) {
-        edName->setFocus();
-        edName->selectAll();
+    if (!storeMode) {
+        btnOK->setFocus();
+        return;
     }
+    edName->setFocus();
+    edName->selectAll();
 }
 
 void TfmStoreName::btnOKClick()

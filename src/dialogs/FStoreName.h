@@ -22,14 +22,22 @@ public:
     void SetName(const PresetNameBytes& name);
     void SetPresetIndex(int index) { presetIndex = index; }
     void SetStoreMode(bool flag) { storeMode = flag; }
+    // Shows the dialog over the list the row was picked in and gives it the keyboard. It is a
+    // window of that list, so the list's modal run does not block it and the list stays
+    // usable for another pick.
+    void ShowOver(QWidget& list);
     int GetPresetIndex() const { return presetIndex; }
     bool IsStoreMode() const { return storeMode; }
 
     void btnOKClick();
     void bnCancelClick();
+    // Store mode: the name is focused and selected, so that typing replaces it; recall mode:
+    // the name is only shown.
+    void FormActivate();
 
 protected:
     void FormShow() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     LLabel* lTitle;

@@ -1,65 +1,116 @@
 #include "dialogs/PresetListDialog.h"
 
 #include "dialogs/FStoreName.h"
+#include "dialogs/PresetDialogsLayout.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LLabel.h"
-#include "protocol/AnsiText.h"
 #include "protocol/PresetListText.h"
 
-#include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+namespace Layout = PresetDialogsLayout;
 
 PresetListDialog::PresetListDialog(EditorHost& host, const QString& formName, const char* titleKey,
                                    std::string initialText, int firstNumber, bool storeMode)
-    : EditorForm(host, formName, {320, 480}),
+    : EditorForm(host, formName, Layout::ListClient),
       titleKey(titleKey),
       listText(std::move(initialText)),
       firstNumber(firstNumber),
       storeMode(storeMode),
-      lPresetSelect(AddLabel("lPresetSelect", {16, 12, 288, 20})),
-      vledPresetName(new QPlainTextEdit(this))
+      lPresetSelect(AddLabel("lPresetSelect", Layout::ListHeading)),
+      vledPresetName(new QTableWidget(PresetListRowCount(listText), 2, this)),
+      bnCancel(AddButton("bnCancel", Layout::ListCancel))
 {
+    RemoveCloseBox();
     vledPresetName->setObjectName("vledPresetName");
-    vledPresetName->setGeometry(16, 40, 288, 384);
-    vledPresetName->setReadOnly(true);
-    connect(vledPresetName, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (!showingList)
-            vledPresetNameSelectCell(vledPresetName->textCursor().blockNumber() + 1);
-    });
-    vledPresetName->setFont(QFont(QStringLiteral("Noto Sans Mono CJK SC")));
-    LBitmapButton* btnCancel = AddButton("btnCancel", {112, 436, 96, 28});
-    btnCancel->OnClick = [this](QObject*) { CloseWith(mrCancel); };
-    ShowList();
+    vledPresetName->setGeometry(Layout::List);
+    vledPresetName->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vledPresetName->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vledPresetName->setSelectionMode(QAbstractItemView::SingleSelection);
+    vledPresetName->verticalHeader()->hide();
+    vledPresetName->verticalHeader()->setDefaultSectionSize(Layout::RowHeight);
+    vledPresetName->horizontalHeader()->setSectionsClickable(false);
+    vledPresetName->horizontalHeader()->setStretchLastSection(true);
+    vledPresetName->setColumnWidth(0, Layout::KeyColumnWidth);
+    vledPresetName->installEventFilter(this);
+    // Every click is a pick, also of the row already selected: the name dialog may have been
+    // cancelled since.
+    connect(vledPresetName, &QTableWidget::cellClicked, this, [this](int row, int) { vledPresetNameSelectCell(row + 1); });
+    for (int row = 0; row < vledPresetName->rowCount(); ++row)
+        ShowRow(row);
+    bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+}
+
+PresetListDialog::~PresetListDialog()
+{
+    // The name dialog is only lent to the list it shows over; its owner deletes it.
+    if (nameDialog && nameDialog->parentWidget() == this)
+        nameDialog->setParent(nullptr, nameDialog->windowFlags());
+}
+
+void PresetListDialog::SetNameDialog(TfmStoreName& dialog)
+{
+    nameDialog = &dialog;
 }
 
 void PresetListDialog::FormShow()
 {
     setWindowTitle(Sid(titleKey));
     lPresetSelect->SetCaption(Sid(titleKey));
-    FindComponentAs<LBitmapButton>("btnCancel")->SetCaption(Sid("SID_CANCEL"));
+    bnCancel->SetCaption(Sid("SID_CANCEL"));
+    vledPresetName->setHorizontalHeaderLabels({Sid("SID_NUMBER"), Sid("SID_NAME")});
+}
+
+void PresetListDialog::hideEvent(QHideEvent* event)
+{
+    // The name dialog acts on this list only; it does not outlive the list's run.
+    if (nameDialog && nameDialog->parentWidget() == this && nameDialog->isVisible())
+        nameDialog->bnCancelClick();
+    EditorForm::hideEvent(event);
+}
+
+bool PresetListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vledPresetName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && vledPresetName->currentRow() >= 0) {
+            vledPresetNameSelectCell(vledPresetName->currentRow() + 1);
+            return true;
+        }
+    }
+    return EditorForm::eventFilter(watched, event);
 }
 
 void PresetListDialog::SetPresetName(int row, const PresetNameBytes& name)
 {
     SplicePresetName(listText, row, name);
-    ShowList();
+    if (row >= 0 && row < vledPresetName->rowCount())
+        ShowRow(row);
 }
 
-void PresetListDialog::ShowList()
+void PresetListDialog::ShowRow(int row)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(listText.data());
-    showingList = true;
-    vledPresetName->setPlainText(FromAnsiBytes({bytes, listText.size()}));
-    showingList = false;
+    const PresetListCells cells = PresetListRowCells(listText, row);
+    vledPresetName->setItem(row, 0, new QTableWidgetItem(cells.key));
+    vledPresetName->setItem(row, 1, new QTableWidgetItem(cells.name));
 }
 
 void PresetListDialog::vledPresetNameSelectCell(int gridRow)
 {
     const int row = gridRow - 1;
-    if (!nameDialog || row < 0 || row * static_cast<int>(PresetListLayout::RowSize) >= static_cast<int>(listText.size()))
+    if (!nameDialog || row < 0 || row >= PresetListRowCount(listText))
         return;
     nameDialog->SetName(PresetNameOfRow(listText, row));
     nameDialog->SetPresetIndex(row);
     nameDialog->SetTitle(QString::fromStdString(PresetKey(firstNumber + row)) + QStringLiteral(" : "));
     nameDialog->SetStoreMode(storeMode);
-    nameDialog->show();
+    nameDialog->ShowOver(*this);
+}
+
+void PresetListDialog::bnCancelClick()
+{
+    vledPresetName->setFocus();
+    CloseWith(mrCancel);
 }

@@ -3,9 +3,11 @@
 #include "mainwindow/TfmMain.h"
 
 #include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/ProgramCaption.h"
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "dialogs/FExit.h"
+#include "dialogs/FHidData.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
 #include "dialogs/FStorePreset.h"
@@ -69,6 +71,7 @@ TfmMain::~TfmMain()
 void TfmMain::FormCreate()
 {
     SetProgramTitle({});
+    setToolTip(ProgramName());
     SetDeviceId(1);
     currentPage = GainPage;
     compChannel = 8;
@@ -115,6 +118,7 @@ void TfmMain::SeedTransferPlots()
 void TfmMain::CreateDialogs()
 {
     dialogs.Create(*this);
+    dialogs.fmHidData->CentreOn(*this);
     CreateLinkCarriers();
 }
 

@@ -125,6 +125,8 @@ void TfmMain::EndDownload()
 {
     operation = 0;
     FinishProgress();
+    if (dialogs.fmProcess)
+        dialogs.fmProcess->ClearStatusText();
     setEnabled(true);
     activateWindow();
     setFocus();

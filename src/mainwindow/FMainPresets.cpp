@@ -8,10 +8,10 @@
 #include "platform/LLabel.h"
 #include "platform/ModalSeam.h"
 #include "platform/core/CFormat.h"
-#include "protocol/AnsiText.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/NameBytes.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void TfmMain::StorePreset(int index, const PresetNameBytes& name)
     unitControl->MarkPresetStored(index);
     unitControl->ApplyPresetName(name);
     FindComponentAs<LLabel>("lbPstNum")->SetCaption(FormatC("U%02d", currentPreset));
-    FindComponentAs<LLabel>("lbPstName")->SetCaption(FromAnsiBytes(name));
+    FindComponentAs<LLabel>("lbPstName")->SetCaption(NameText(name));
     SetLinkTimeout(PresetTimeoutMs);
     SendCommand(CM_MCS_PRESETNAME(GetDeviceId(), unitControl->GetPresetName()), true);
     ShowProgress("SID_STORE_PRESET", StoreSteps);

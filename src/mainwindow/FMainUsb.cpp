@@ -91,5 +91,5 @@ void TfmMain::OnHidDeviceRemoved()
 
 void TfmMain::OnHidReadError(const QString& message)
 {
-    ShowMessage(this, message, windowTitle());
+    ShowMessage(this, message, windowTitle(), MessageButtons::Ok, MessageKind::Information);
 }

@@ -13,5 +13,10 @@ QString FromView(std::string_view text)
 
 QString ProgramCaption()
 {
-    return FromView(EditorConstants::ProgramTitle) + QLatin1Char(' ') + FromView(EditorConstants::EditorVersion);
+    return ProgramName() + QLatin1Char(' ') + FromView(EditorConstants::EditorVersion);
+}
+
+QString ProgramName()
+{
+    return FromView(EditorConstants::ProgramTitle);
 }

@@ -50,7 +50,8 @@ int AnswerForm(LForm& form, const ModalAnswerer& answerer)
     const QPointer<LForm> alive(&form);
     form.SetModalResult(mrNone);
     form.show();
-    int result = answerer(ModalRequest{&form, form.objectName(), {}, form.windowTitle(), MessageButtons::Ok, {}, nullptr});
+    int result = answerer(ModalRequest{&form, form.objectName(), {}, form.windowTitle(), MessageButtons::Ok,
+                                              MessageKind::Plain, {}, nullptr});
     if (!alive)
         return result == mrNone ? mrCancel : result;
     if (result == mrNone)
@@ -68,11 +69,13 @@ int ShowModal(LForm& form)
     return RunModalLoop(form);
 }
 
-int ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons)
+int ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
+                MessageKind kind)
 {
     if (const ModalAnswerer answerer = CurrentAnswerer())
-        return answerer(ModalRequest{nullptr, {}, text, caption, buttons, {}, nullptr});
-    QMessageBox box(QMessageBox::NoIcon, caption, text, ToStandardButtons(buttons), parent);
+        return answerer(ModalRequest{nullptr, {}, text, caption, buttons, kind, {}, nullptr});
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    QMessageBox box(icon, caption, text, ToStandardButtons(buttons), parent);
     return ToModalResult(box.exec());
 }
 
@@ -80,7 +83,7 @@ std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const Q
 {
     QString name;
     if (const ModalAnswerer answerer = CurrentAnswerer()) {
-        ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, mode, &name};
+        ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, MessageKind::Plain, mode, &name};
         if (answerer(request) != mrOk)
             return std::nullopt;
     } else if (mode == FileDialogMode::Open) {

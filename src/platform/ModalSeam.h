@@ -12,6 +12,8 @@
 // waits for the user; tests install an answerer (see ModalScript) that answers instead.
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// Plain boxes show no symbol; an information box shows the information symbol.
+enum class MessageKind { Plain, Information };
 enum class FileDialogMode { Open, Save };
 
 // What a modal request shows: a form, or a message box's text, caption and buttons.
@@ -21,6 +23,7 @@ struct ModalRequest {
     QString text;
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
+    MessageKind kind = MessageKind::Plain;
     // A file dialog: its mode, its filter in text, and where the answer puts the chosen name.
     std::optional<FileDialogMode> fileMode;
     QString* fileName = nullptr;
@@ -34,7 +37,7 @@ int ShowModal(LForm& form);
 
 // A message box; returns the button chosen (mrOk, mrYes, ...).
 int ShowMessage(QWidget* parent, const QString& text, const QString& caption,
-                MessageButtons buttons = MessageButtons::Ok);
+                MessageButtons buttons = MessageButtons::Ok, MessageKind kind = MessageKind::Plain);
 
 // A file dialog for one filter ("*.prs"); nothing when cancelled. A save dialog asks before
 // overwriting a file.

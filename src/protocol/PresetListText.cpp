@@ -23,6 +23,19 @@ std::string ListText(int firstNumber, int rows)
     return text;
 }
 
+// Shown names hold no control byte, so that no name can break a line or a cell; the stored
+// bytes stay as they came.
+PresetNameBytes WithoutControlBytes(PresetNameBytes name)
+{
+    std::replace_if(name.begin(), name.end(), [](std::uint8_t byte) { return byte < 0x20; }, ' ');
+    return name;
+}
+
+QString FromListBytes(const std::string& listText, std::size_t start, std::size_t size)
+{
+    return FromAnsiBytes({reinterpret_cast<const std::uint8_t*>(listText.data()) + start, size});
+}
+
 } // namespace
 
 std::string RecallPresetListText()
@@ -58,6 +71,21 @@ PresetNameBytes PresetNameOfRow(const std::string& listText, int row)
     return name;
 }
 
+int PresetListRowCount(const std::string& listText)
+{
+    return static_cast<int>(listText.size() / RowSize);
+}
+
+PresetListCells PresetListRowCells(const std::string& listText, int row)
+{
+    if (row < 0 || row >= PresetListRowCount(listText))
+        return {};
+    const std::size_t start = RowSize * static_cast<std::size_t>(row);
+    return {FromListBytes(listText, start, KeySize),
+            FromListBytes(listText, start + KeySize + 1, NameColumn - KeySize - 1) +
+                FromAnsiBytes(WithoutControlBytes(PresetNameOfRow(listText, row)))};
+}
+
 std::string PresetKey(int number)
 {
     char key[16];
@@ -67,8 +95,9 @@ std::string PresetKey(int number)
 
 QString PresetNameForEditing(const PresetNameBytes& name)
 {
-    std::size_t length = name.size();
-    while (length > 0 && (name[length - 1] == ' ' || name[length - 1] == '\r'))
+    const PresetNameBytes shown = WithoutControlBytes(name);
+    std::size_t length = shown.size();
+    while (length > 0 && shown[length - 1] == ' ')
         --length;
-    return FromAnsiBytes(std::span(name).first(length));
+    return FromAnsiBytes(std::span(shown).first(length));
 }

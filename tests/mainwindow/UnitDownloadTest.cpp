@@ -145,6 +145,7 @@ TEST_F(UnitDownload, OnlyTheAnswerToThePartInFlightMovesTheDownloadOn)
     EXPECT_EQ(restart.code, Code::CM_MCS_MCU_RESET);
     EXPECT_EQ(progress.GetPosition(), 2);
     EXPECT_FALSE(progress.IsRunning());
+    EXPECT_EQ(progress.GetStatusText(), "") << "the finished download leaves no text behind";
     EXPECT_TRUE(main->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return !main->HasLink(); })) << "offline once the processor restarts";
     EXPECT_FALSE(main->IsOnline());

@@ -50,4 +50,19 @@ TEST(PresetListText, RowsOutsideTheListAreIgnored)
     EXPECT_EQ(Row(recall, 21), "     U21=  Meeting       \r\n");
 }
 
+TEST(PresetListText, RowsAreTakenFromTheirPlaceWhateverBytesTheNamesHold)
+{
+    std::string text = StorePresetListText();
+    const PresetNameBytes breaks = {'A', '\r', '\n', 'B', '\t', 'C', 0x00, 0x1F, ' ', ' ', ' ', ' ', ' ', '\r'};
+    SplicePresetName(text, 3, breaks);
+    ASSERT_EQ(PresetListRowCount(text), 21);
+    const PresetListCells row = PresetListRowCells(text, 3);
+    EXPECT_EQ(row.key, "     U04");
+    EXPECT_EQ(row.name, "  A  B C" + QString(8, QLatin1Char(' ')));
+    EXPECT_EQ(PresetListRowCells(text, 4).key, "     U05") << "the next row stays where it is";
+    EXPECT_EQ(PresetNameOfRow(text, 3), breaks) << "the stored bytes are kept";
+    EXPECT_EQ(PresetNameForEditing(breaks), "A  B C");
+    EXPECT_EQ(PresetListRowCells(text, 21).key, "") << "no row past the end";
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// Clicks and keys handed to a window as the window system hands them over: a window that a
+// modal window blocks gets none of them, and keys go to the window's focused control.
+
+// The native window of a shown widget's window.
+inline QWindow* WindowOf(const QWidget& widget)
+{
+    return widget.window()->windowHandle();
+}
+
+// A left click at a point of the widget (its centre by default).
+inline void ClickOn(const QWidget& widget, QPoint at = {-1, -1})
+{
+    if (at.x() < 0)
+        at = widget.rect().center();
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, widget.mapTo(widget.window(), at));
+}
+
+// Typed into whichever window has the keyboard.
+inline void TypeText(const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), character.toLatin1());
+}
+
+inline void PressKey(Qt::Key key)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), key);
+}
