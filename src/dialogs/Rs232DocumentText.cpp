@@ -138,7 +138,7 @@ QString Choices(Selector selector, Language language, int startValue)
         return QStringLiteral("%1 = %2").arg(Item(selector, language, index),
                                              Code(Hex(*Rs232CodeTypes::ItemValue(selector, index))));
     };
-    constexpr int listedInFull = 8;
+    constexpr int listedInFull = 5;
     if (count > listedInFull)
         return QStringLiteral("%1 … %2 = %3 … %4")
                 .arg(Item(selector, language, 0), Item(selector, language, count - 1),
