@@ -2,7 +2,9 @@
 
 #include "dialogs/Rs232CmdLayout.h"
 #include "dialogs/Rs232GroupBox.h"
+#include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ControlLook.h"
 #include "platform/LCheckBox.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
@@ -105,6 +107,8 @@ Field FieldOfRow(int row)
 
 // The picture behind the controls: a quiet console-grey gradient with a thin accent rule.
 class Backdrop : public QWidget {
+    static constexpr int AccentHeight = 3;
+
 public:
     explicit Backdrop(QWidget* parent) : QWidget(parent)
     {
@@ -117,10 +121,10 @@ protected:
     {
         QPainter painter(this);
         QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, QColor(0x3a, 0x40, 0x47));
-        shade.setColorAt(1, QColor(0x1d, 0x20, 0x23));
+        shade.setColorAt(0, LookColors::FaceTop);
+        shade.setColorAt(1, Palette::WindowBackground);
         painter.fillRect(rect(), shade);
-        painter.fillRect(QRect(0, height() - 3, width(), 3), QColor(0x3d, 0x8b, 0xfd));
+        painter.fillRect(QRect(0, height() - AccentHeight, width(), AccentHeight), Palette::Focus);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "dialogs/Rs232DocumentText.h"
 
+#include "platform/Colors.h"
 #include "protocol/Rs232ControlCode.h"
 
 #include <QStringList>
@@ -205,14 +206,16 @@ QString Example(const CodeType& type, Language language)
 QString TableStart()
 {
     return QStringLiteral("<table width=\"630\" cellspacing=\"0\" cellpadding=\"4\" border=\"1\" "
-                          "style=\"border-collapse:collapse; border-color:#5d646b; border-style:solid\">");
+                          "style=\"border-collapse:collapse; border-color:%1; border-style:solid\">")
+            .arg(Palette::DisabledText.name());
 }
 
 // A table row; the header row shaded, the first column narrow.
 QString Row(const QStringList& cells, bool header = false)
 {
     const QString cell = header ? QStringLiteral("th") : QStringLiteral("td");
-    QString html = header ? QStringLiteral("<tr style=\"background-color:#272b30\">") : QStringLiteral("<tr>");
+    QString html = header ? QStringLiteral("<tr style=\"background-color:%1\">").arg(Palette::Panel.name())
+                          : QStringLiteral("<tr>");
     for (int column = 0; column < cells.size(); ++column)
         html += QStringLiteral("<%1 align=\"left\"%2>%3</%1>")
                         .arg(cell, column == 0 ? QStringLiteral(" width=\"64\"") : QString(), cells[column]);

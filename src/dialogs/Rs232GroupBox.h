@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // A group box of the control-code builder: light grey with dark text whatever the application's
-// palette, as integrators know the builder from the processor's documents.
+// palette, the builder's own colours.
 class Rs232GroupBox : public QWidget {
     Q_OBJECT
 public:
