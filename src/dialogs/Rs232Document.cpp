@@ -5,7 +5,6 @@
 #include "platform/Colors.h"
 #include "platform/ControlLook.h"
 
-#include <algorithm>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -36,6 +35,9 @@ Rs232Document::Rs232Document(EditorHost& host, const QString& formName, Rs232Cod
     colors.setColor(QPalette::WindowText, Palette::Text);
     page->setPalette(colors);
     page->setAutoFillBackground(true);
+    // A window wider than the page shows the same colour beside it.
+    area->viewport()->setPalette(colors);
+    area->viewport()->setAutoFillBackground(true);
     RTFLabel->setObjectName("RTFLabel");
     RTFLabel->setPalette(colors);
     RTFLabel->setFont(ControlFont());
@@ -81,8 +83,7 @@ void Rs232Document::FitPage()
 {
     area->setGeometry(rect());
     const QRect column = RTFLabel->geometry();
-    page->resize(std::max(column.right() + 1 + Layout::ColumnLeft, area->viewport()->width()),
-                 column.bottom() + 1 + Layout::BottomMargin);
+    page->resize(column.right() + 1 + Layout::ColumnLeft, column.bottom() + 1 + Layout::BottomMargin);
 }
 
 void Rs232Document::FormKeyDown(int key)
