@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
+#include "dialogs/Rs232CodeBuilder.h"
 
-// The Chinese RS-232 control-code builder.
-class TfmRs232Cmd : public TitledDialog {
+// The control-code builder in Chinese.
+class TfmRs232Cmd : public Rs232CodeBuilder {
+    Q_OBJECT
 public:
-    explicit TfmRs232Cmd(EditorHost& host) : TitledDialog(host, "fmRs232Cmd", "232通讯协议代码", Title::Fixed) {}
+    explicit TfmRs232Cmd(EditorHost& host) : Rs232CodeBuilder(host, "fmRs232Cmd", Rs232CodeTypes::Language::Chinese) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
+#include "dialogs/Rs232CodeBuilder.h"
 
-// The English RS-232 control-code builder.
-class TfmRs232CmdEnglish : public TitledDialog {
+// The control-code builder in English.
+class TfmRs232CmdEnglish : public Rs232CodeBuilder {
+    Q_OBJECT
 public:
-    explicit TfmRs232CmdEnglish(EditorHost& host) : TitledDialog(host, "fmRs232CmdEnglish", "RS232 Remote Control Code", Title::Fixed) {}
+    explicit TfmRs232CmdEnglish(EditorHost& host)
+        : Rs232CodeBuilder(host, "fmRs232CmdEnglish", Rs232CodeTypes::Language::English)
+    {
+    }
 };

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
+#include "dialogs/Rs232CodeLayout.h"
+#include "dialogs/Rs232Document.h"
 
-// The Chinese RS-232 code document.
-class TfmRs232Code : public TitledDialog {
+// The control-code document in Chinese.
+class TfmRs232Code : public Rs232Document {
+    Q_OBJECT
 public:
-    explicit TfmRs232Code(EditorHost& host) : TitledDialog(host, "fmRs232Code", "RS232 Code Table", Title::Fixed) {}
+    explicit TfmRs232Code(EditorHost& host)
+        : Rs232Document(host, "fmRs232Code", Rs232CodeTypes::Language::Chinese, Rs232CodeLayout::ChineseDesign,
+                        Rs232CodeLayout::ChineseTextTop)
+    {
+    }
 };

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
+#include "dialogs/Rs232CodeLayout.h"
+#include "dialogs/Rs232Document.h"
 
-// The English RS-232 code document.
-class TfmRs232CodeEnglish : public TitledDialog {
+// The control-code document in English.
+class TfmRs232CodeEnglish : public Rs232Document {
+    Q_OBJECT
 public:
-    explicit TfmRs232CodeEnglish(EditorHost& host) : TitledDialog(host, "fmRs232CodeEnglish", "RS232 Code Table", Title::Fixed) {}
+    explicit TfmRs232CodeEnglish(EditorHost& host)
+        : Rs232Document(host, "fmRs232CodeEnglish", Rs232CodeTypes::Language::English, Rs232CodeLayout::EnglishDesign,
+                        Rs232CodeLayout::EnglishTextTop)
+    {
+    }
 };
