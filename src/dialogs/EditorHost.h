@@ -63,6 +63,29 @@ public:
     // The information window with the text, modally.
     virtual void ShowInformation(const QString& text) = 0;
 
+    // One parameter group of the model for the module dialogs and the pages: stored, then sent
+    // as one command, not forced. Thresholds are slider positions, -180 to +40 half-dB steps.
+    // Compressor of an output or the effect bus (18): which 0 threshold, 1 attack, 2 release,
+    // 3 ratio index; another which sends the record unchanged.
+    virtual void SetCompParam(int channel, int which, int value) = 0;
+    // Gate of an input: which 0 threshold, 1 attack, 2 release.
+    virtual void SetGateParam(int input, int which, int value) = 0;
+    // Block 18 the automatic mixer, any other block camera tracking.
+    virtual void SetMixGateParam(int block, std::uint32_t first, std::uint32_t second, std::uint16_t onOff) = 0;
+    virtual void SetAutoMixSlope(int slope) = 0;
+    // Types 0 to 5 are stored; every type is sent.
+    virtual void SetAecParam(int type, int value) = 0;
+    // Group 0 the inputs, 1 the outputs.
+    virtual void SetSubCtrl(int group, std::uint32_t word) = 0;
+    // Groups 0 to 3 of inputs, 4 to 7 of outputs; bits 24 to 31 of the entry are dropped.
+    virtual void SetGroupCtrl(int group, std::uint32_t entry) = 0;
+    // Stored also while refreshing; the model holds the command back then.
+    virtual void SetEffectVolume(int volume) = 0;
+    virtual void SetCameraDefault(int input) = 0;
+    // Stored only: the echo and reverb dialog sends its own command.
+    virtual void StoreEchoParams(std::uint32_t first, std::uint32_t second) = 0;
+    virtual void StoreReverbParams(std::uint32_t first, std::uint32_t second) = 0;
+
 protected:
     EditorHost() = default;
     ~EditorHost() = default;

@@ -173,6 +173,19 @@ public:
     void ResetChannelEq(int channel) override;
     void vrbEqResetInAClick(QObject* sender);
 
+    // The model's parameter groups for the module dialogs and pages (FMainModuleSetters.cpp).
+    void SetCompParam(int channel, int which, int value) override;
+    void SetGateParam(int input, int which, int value) override;
+    void SetMixGateParam(int block, std::uint32_t first, std::uint32_t second, std::uint16_t onOff) override;
+    void SetAutoMixSlope(int slope) override;
+    void SetAecParam(int type, int value) override;
+    void SetSubCtrl(int group, std::uint32_t word) override;
+    void SetGroupCtrl(int group, std::uint32_t entry) override;
+    void SetEffectVolume(int volume) override;
+    void SetCameraDefault(int input) override;
+    void StoreEchoParams(std::uint32_t first, std::uint32_t second) override;
+    void StoreReverbParams(std::uint32_t first, std::uint32_t second) override;
+
     // The preset lists of the store and recall dialogs.
     void SetRecallPresetName(int row, const PresetNameBytes& name) override;
     void SetStorePresetName(int row, const PresetNameBytes& name) override;

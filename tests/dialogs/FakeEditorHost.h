@@ -52,6 +52,34 @@ public:
     void RecallPreset(int number) override { recalled.push_back(number); }
     void SendFactoryReset() override { ++factoryResets; }
     void ResetChannelEq(int channel) override { eqResets.push_back(channel); }
+    void SetCompParam(int channel, int which, int value) override { Record("SetCompParam", {channel, which, value}); }
+    void SetGateParam(int input, int which, int value) override { Record("SetGateParam", {input, which, value}); }
+    void SetMixGateParam(int block, std::uint32_t first, std::uint32_t second, std::uint16_t onOff) override
+    {
+        Record("SetMixGateParam", {block, first, second, onOff});
+    }
+    void SetAutoMixSlope(int slope) override { Record("SetAutoMixSlope", {slope}); }
+    void SetAecParam(int type, int value) override { Record("SetAecParam", {type, value}); }
+    void SetSubCtrl(int group, std::uint32_t word) override { Record("SetSubCtrl", {group, word}); }
+    void SetGroupCtrl(int group, std::uint32_t entry) override { Record("SetGroupCtrl", {group, entry}); }
+    void SetEffectVolume(int volume) override { Record("SetEffectVolume", {volume}); }
+    void SetCameraDefault(int input) override { Record("SetCameraDefault", {input}); }
+    void StoreEchoParams(std::uint32_t first, std::uint32_t second) override { Record("StoreEchoParams", {first, second}); }
+    void StoreReverbParams(std::uint32_t first, std::uint32_t second) override
+    {
+        Record("StoreReverbParams", {first, second});
+    }
+
+    // A call of one of the model setters, with its arguments.
+    struct ModuleCall {
+        std::string method;
+        std::vector<std::int64_t> arguments;
+        bool operator==(const ModuleCall&) const = default;
+    };
+    void Record(const char* method, std::vector<std::int64_t> arguments)
+    {
+        moduleCalls.push_back({method, std::move(arguments)});
+    }
 
     std::vector<std::uint8_t> SentCodes() const
     {
@@ -62,6 +90,7 @@ public:
     }
 
     const LanguageTable* table = &LanguageTable::English();
+    std::vector<ModuleCall> moduleCalls;
     std::uint8_t deviceId = 1;
     bool refreshing = false;
     std::vector<RecordingHost::Sent> sent;
