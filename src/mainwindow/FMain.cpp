@@ -58,6 +58,7 @@ TfmMain::TfmMain(const LinkEnvironment& linkEnvironment, HidBackend* hidBackendI
     setObjectName("fmMain");
     BuildFrame();
     FormCreate();
+    FindLevelDisplay();
 }
 
 TfmMain::~TfmMain()
@@ -116,12 +117,13 @@ void TfmMain::CreateDialogs()
 {
     dialogs.Create(*this);
     CreateLinkCarriers();
+    FindLevelDisplay();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event)
 {
     if (dialogs.fmExit)
-        dialogs.fmExit->show();
+        ShowAboveOpener(*dialogs.fmExit, Qt::ApplicationModal);
     if (!exitConfirmed) {
         event->ignore();
         return;

@@ -31,6 +31,11 @@ void LLampButton::Click()
         OnClick(this);
 }
 
+int LLampButton::CaptionWidth() const
+{
+    return static_cast<int>(width() - CaptionInset - 6);
+}
+
 void LLampButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -40,6 +45,6 @@ void LLampButton::paintEvent(QPaintEvent*)
     PaintLamp(painter, QPointF(LampInset + LampDiameter / 2, height() / 2.0 + sink), LampDiameter, active && isEnabled(), lampColor);
     painter.setPen(isEnabled() ? ToQColor(GetFontColor()) : Palette::DisabledText);
     painter.setFont(font());
-    painter.drawText(QRectF(CaptionInset, sink, width() - CaptionInset - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
+    painter.drawText(QRectF(CaptionInset, sink, CaptionWidth(), height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
     PaintFocusRing(painter);
 }
