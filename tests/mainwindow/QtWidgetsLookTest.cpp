@@ -105,7 +105,8 @@ TEST_F(QtWidgetsLook, MenusAndTheBandTypeListOpenDarkInBothLanguages)
 
 TEST_F(QtWidgetsLook, MessageBoxesSpeakTheLanguageAndKeepTheirTitleWhole)
 {
-    for (const char* language : {"English", "ChineseSimplified"}) {
+    // Chinese first: going back to English brings back Qt's own English.
+    for (const char* language : {"ChineseSimplified", "English"}) {
         Choose(language);
         const QString tag = QString::fromLatin1(language).toLower();
         const QString title = Sid("SID_UNLOCK_TITLE");
