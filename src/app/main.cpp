@@ -1,6 +1,7 @@
 #include "app/EditorApplication.h"
 #include "mainwindow/ProgramCaption.h"
 #include "mainwindow/TfmMain.h"
+#include "platform/ApplicationLook.h"
 #include "platform/ModalSeam.h"
 
 #include <clocale>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // The application takes the locale from the environment; numbers are always C-formatted.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(ProgramCaption());
+    ApplyApplicationLook(application);
     // What escapes the windows' creation or the loop is shown before the program ends.
     try {
         TfmMain fmMain(LinkEnvironment::FromProcess());

@@ -9,4 +9,7 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    LBitmapButton* btnOK;
 };

@@ -60,6 +60,7 @@ TfmMain::TfmMain(const LinkEnvironment& linkEnvironment, HidBackend* hidBackendI
     setObjectName("fmMain");
     BuildFrame();
     FormCreate();
+    FindLevelDisplay();
 }
 
 TfmMain::~TfmMain()
@@ -120,12 +121,13 @@ void TfmMain::CreateDialogs()
     dialogs.Create(*this);
     dialogs.fmHidData->CentreOn(*this);
     CreateLinkCarriers();
+    FindLevelDisplay();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event)
 {
     if (dialogs.fmExit)
-        dialogs.fmExit->show();
+        ShowAboveOpener(*dialogs.fmExit, Qt::ApplicationModal);
     if (!exitConfirmed) {
         event->ignore();
         return;

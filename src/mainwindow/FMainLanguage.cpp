@@ -6,6 +6,7 @@
 #include "mainwindow/CaptionPlan.h"
 #include "mainwindow/ControlCaption.h"
 #include "mainwindow/LanguageTable.h"
+#include "platform/ApplicationLook.h"
 #include "platform/ComponentRegistry.h"
 
 #include <QAction>
@@ -70,6 +71,7 @@ void TfmMain::ChooseLanguage(QObject* sender)
 
 void TfmMain::ApplyLanguage()
 {
+    UseQtChineseTexts(language == QLatin1String("ChineseGB"));
     // The plan names the controls of every page, built or not; a control the window does not
     // hold skips its own step only, so each page is captioned as soon as it exists.
     for (const CaptionStep& step : MainWindowCaptionPlan()) {

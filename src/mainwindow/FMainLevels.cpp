@@ -4,9 +4,6 @@
 
 #include "controls/LProgressBar.h"
 #include "dialogs/FAec.h"
-#include "dialogs/FAutoMix.h"
-#include "dialogs/FCamera.h"
-#include "dialogs/FComp.h"
 #include "platform/LButtonBase.h"
 #include "platform/LLabel.h"
 #include "platform/LLed.h"
@@ -19,41 +16,27 @@
 
 namespace {
 
-// Meters, lamps and labels are looked up by name and skipped when a page or dialog does not
-// have them (yet), so one missing control never blanks the others.
-template <class Control>
-Control* Find(QObject* root, const QString& name)
+// A control the windows do not have is null and skipped, so one missing control never blanks
+// the others.
+void SetMeter(LProgressBar* meter, int segments)
 {
-    return root ? root->findChild<Control*>(name) : nullptr;
-}
-
-void SetMeter(QObject* root, const QString& name, int segments)
-{
-    if (auto* meter = Find<LProgressBar>(root, name))
+    if (meter)
         meter->SetPosition(segments);
 }
 
-void SetLed(QObject* root, const QString& name, bool lit)
+void SetLed(LLed* led, bool lit)
 {
-    if (auto* led = Find<LLed>(root, name))
+    if (led)
         led->SetActive(lit);
 }
 
-void SetLabel(QObject* root, const QString& name, const QString& text)
+void SetLabel(LLabel* label, const QString& text)
 {
-    if (auto* label = Find<LLabel>(root, name))
+    if (label && label->text() != text)
         label->SetCaption(text);
 }
 
-QString InputName(const char* prefix, int input)
-{
-    return QString::fromLatin1(prefix) + QChar('A' + input);
-}
-
-QString OutputName(const char* prefix, int output)
-{
-    return QString::fromLatin1(prefix) + QString::number(output + 1);
-}
+constexpr std::size_t Channels = ChannelIndex::ChannelsPerSide;
 
 int InputSegments(double level)
 {
@@ -78,50 +61,54 @@ bool TfmMain::CompressorEngaged(int channel) const
     return (unitControl->GetCompressor(channel).w0 & 0xFFFF) != 0;
 }
 
+void TfmMain::FindLevelDisplay()
+{
+    levelDisplay = LevelDisplay::Find(*this, dialogs);
+}
+
 void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
 {
     const std::optional<LevelReply> reply = LevelReply::Parse(payload);
     if (!reply)
         return;
-    QObject* autoMix = dialogs.fmAutoMix.get();
-    QObject* camera = dialogs.fmCamera.get();
-    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
-        SetLed(autoMix, InputName("iledIn", i), reply->AutoMixActive(i));
-        SetLed(camera, InputName("iledIn", i), reply->CameraActive(i));
+    const LevelDisplay& shown = levelDisplay;
+    for (std::size_t i = 0; i < Channels; ++i) {
+        SetLed(shown.autoMixLeds[i], reply->AutoMixActive(static_cast<int>(i)));
+        SetLed(shown.cameraLeds[i], reply->CameraActive(static_cast<int>(i)));
     }
-    SetLabel(autoMix, QStringLiteral("lbAutoMixGain"),
-             AutoMixAttenuationText(reply->AutoMixSteps(), unitControl->GetAutoMixSlope()));
-    SetLabel(camera, QStringLiteral("lbCameraPos"), CameraPositionText(reply->CameraPosition()));
+    SetLabel(shown.autoMixGain, AutoMixAttenuationText(reply->AutoMixSteps(), unitControl->GetAutoMixSlope()));
+    SetLabel(shown.cameraPosition, CameraPositionText(reply->CameraPosition()));
 
-    SetMeter(this, QStringLiteral("pbLevelEff"), InputSegments(reply->effectBus));
+    SetMeter(shown.effectBus, InputSegments(reply->effectBus));
     const bool busLimiting = reply->EffectBusLimiting() && CompressorEngaged(ChannelIndex::EffectChannel);
-    SetLed(dialogs.fmComp.get(), QStringLiteral("ilrCompLed"), busLimiting);
-    SetLed(this, QStringLiteral("ilrCompLedEff"), busLimiting);
+    SetLed(shown.compressorDialogLed, busLimiting);
+    SetLed(shown.effectPageLed, busLimiting);
 
-    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
-        const int k = InputSegments(reply->inputs[static_cast<std::size_t>(i)]);
-        SetMeter(this, InputName("pbLevelBackupIn", i), k);
-        SetMeter(this, InputName("pbLevelGateIn", i), k);
-        if (pageChannel == i)
-            SetMeter(this, QStringLiteral("pbLevelInA"), k);
-        if (gateChannel == i)
-            SetMeter(this, QStringLiteral("pbLevelGateIn"), k);
+    for (std::size_t i = 0; i < Channels; ++i) {
+        const int input = static_cast<int>(i);
+        const int k = InputSegments(reply->inputs[i]);
+        SetMeter(shown.inputOverview[i], k);
+        SetMeter(shown.inputGate[i], k);
+        if (pageChannel == input)
+            SetMeter(shown.sharedInput, k);
+        if (gateChannel == input)
+            SetMeter(shown.gateDetail, k);
     }
-    for (int o = 0; o < ChannelIndex::ChannelsPerSide; ++o) {
-        const int channel = ChannelIndex::FirstOutput + o;
-        const int k = OutputSegments(reply->outputs[static_cast<std::size_t>(o)]);
-        const int lamp = reply->OutputLimiting(o) && CompressorEngaged(channel) ? 1 : 0;
-        SetMeter(this, OutputName("pbLevelCompOut", o), k);
-        SetMeter(this, OutputName("pbLevelBackupOut", o), k);
-        SetMeter(this, OutputName("pbLimitCompOut", o), lamp);
-        SetMeter(this, OutputName("pbLimitBackupOut", o), lamp);
+    for (std::size_t o = 0; o < Channels; ++o) {
+        const int channel = ChannelIndex::FirstOutput + static_cast<int>(o);
+        const int k = OutputSegments(reply->outputs[o]);
+        const int lamp = reply->OutputLimiting(static_cast<int>(o)) && CompressorEngaged(channel) ? 1 : 0;
+        SetMeter(shown.outputCompressor[o], k);
+        SetMeter(shown.outputOverview[o], k);
+        SetMeter(shown.limiterCompressor[o], lamp);
+        SetMeter(shown.limiterOverview[o], lamp);
         if (pageChannel == channel) {
-            SetMeter(this, QStringLiteral("pbLevelOut1"), k);
-            SetMeter(this, QStringLiteral("pbLimitOut1"), lamp);
+            SetMeter(shown.sharedOutput, k);
+            SetMeter(shown.sharedLimiter, lamp);
         }
         if (compChannel == channel) {
-            SetMeter(this, QStringLiteral("pbLimitCompOut"), lamp);
-            SetMeter(this, QStringLiteral("pbLevelCompOut"), k);
+            SetMeter(shown.compressorDetailLimiter, lamp);
+            SetMeter(shown.compressorDetail, k);
         }
     }
     ShowAecLevels(*reply);
@@ -130,29 +117,28 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
 void TfmMain::ShowAecLevels(const LevelReply& reply)
 {
     // The echo canceller's input meters read 6 dB hot and its line output 6 dB cold.
-    struct AecLevel {
+    struct EchoLevel {
         int level;
         int meterOffset;
-        const char* label;
-        const char* meter;
-        bool hinted;
+        const LevelDisplay::EchoReading& shown;
     };
-    const AecLevel levels[] = {
-        {reply.aecMicrophone, -6, "lbMic0Level", "pbAecLevelInput", true},
-        {reply.aecSpeaker, 0, "lbSpkOutLevel", "pbAecLevelOutput", false},
-        {reply.aecLineIn, -6, "lbLineInLevel", "pbAecLevelVcsIn", false},
-        {reply.aecLineOut, 6, "lbLineOutLevel", "pbAecLevelVcsOut", false},
+    const auto& echo = levelDisplay.echo;
+    const EchoLevel levels[] = {
+        {reply.aecMicrophone, -6, echo[0]},
+        {reply.aecSpeaker, 0, echo[3]},
+        {reply.aecLineIn, -6, echo[1]},
+        {reply.aecLineOut, 6, echo[2]},
     };
-    QObject* aec = dialogs.fmAec.get();
-    for (const AecLevel& level : levels) {
+    for (const EchoLevel& level : levels) {
         const QString text = AecLevelText(level.level);
-        SetLabel(aec, QString::fromLatin1(level.label), text);
-        if (auto* meter = Find<LProgressBar>(aec, QString::fromLatin1(level.meter))) {
-            if (level.hinted)
-                meter->setToolTip(text);
-            meter->SetPosition(InputSegments(level.level + level.meterOffset));
-        }
+        SetLabel(level.shown.label, text);
+        SetMeter(level.shown.meter, InputSegments(level.level + level.meterOffset));
     }
+    // The microphone's meter carries its reading as a hint.
+    LProgressBar* microphone = echo[0].meter;
+    const QString microphoneText = AecLevelText(reply.aecMicrophone);
+    if (microphone && microphone->toolTip() != microphoneText)
+        microphone->setToolTip(microphoneText);
 }
 
 void TfmMain::ShowGateLevels(std::span<const std::uint8_t> payload)
@@ -160,35 +146,33 @@ void TfmMain::ShowGateLevels(std::span<const std::uint8_t> payload)
     const std::optional<std::array<double, 8>> levels = ParseGateLevels(payload);
     if (!levels)
         return;
-    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
-        const int k = InputSegments((*levels)[static_cast<std::size_t>(i)]);
-        SetMeter(this, InputName("pbLevelGateIn", i), k);
-        if (gateChannel == i)
-            SetMeter(this, QStringLiteral("pbLevelGateIn"), k);
+    for (std::size_t i = 0; i < Channels; ++i) {
+        const int k = InputSegments((*levels)[i]);
+        SetMeter(levelDisplay.inputGate[i], k);
+        if (gateChannel == static_cast<int>(i))
+            SetMeter(levelDisplay.gateDetail, k);
     }
 }
 
 void TfmMain::ClearLevelMeters()
 {
-    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
-        SetMeter(this, InputName("pbLevelBackupIn", i), 0);
-        SetMeter(this, InputName("pbLevelGateIn", i), 0);
-    }
-    for (const char* prefix : {"pbLevelBackupOut", "pbLevelCompOut", "pbLimitBackupOut", "pbLimitCompOut"})
-        for (int o = 0; o < ChannelIndex::ChannelsPerSide; ++o)
-            SetMeter(this, OutputName(prefix, o), 0);
-    for (const char* name : {"pbLevelInA", "pbLevelOut1", "pbLimitOut1", "pbLevelGateIn", "pbLevelCompOut",
-                             "pbLimitCompOut", "pbLevelEff"})
-        SetMeter(this, QString::fromLatin1(name), 0);
-    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
-        if (auto* button = Find<LButtonBase>(this, QStringLiteral("rzb%1MatrixEff").arg(QChar('A' + i))))
+    const LevelDisplay& shown = levelDisplay;
+    for (const auto* meters : {&shown.inputOverview, &shown.inputGate, &shown.outputOverview, &shown.outputCompressor,
+                               &shown.limiterOverview, &shown.limiterCompressor})
+        for (LProgressBar* meter : *meters)
+            SetMeter(meter, 0);
+    for (LProgressBar* meter : {shown.sharedInput, shown.sharedOutput, shown.sharedLimiter, shown.gateDetail,
+                                shown.compressorDetail, shown.compressorDetailLimiter, shown.effectBus})
+        SetMeter(meter, 0);
+    for (std::size_t i = 0; i < Channels; ++i) {
+        if (LButtonBase* button = shown.matrixEffectInputs[i])
             button->SetFontColor(clBlack);
-        SetLed(dialogs.fmAutoMix.get(), InputName("iledIn", i), false);
+        SetLed(shown.autoMixLeds[i], false);
     }
-    SetLed(this, QStringLiteral("ilrCompLedEff"), false);
-    SetLed(dialogs.fmComp.get(), QStringLiteral("ilrCompLed"), false);
-    for (const char* name : {"pbAecLevelInput", "pbAecLevelVcsIn", "pbAecLevelVcsOut", "pbAecLevelOutput"})
-        SetMeter(dialogs.fmAec.get(), QString::fromLatin1(name), 0);
+    SetLed(shown.effectPageLed, false);
+    SetLed(shown.compressorDialogLed, false);
+    for (const LevelDisplay::EchoReading& reading : shown.echo)
+        SetMeter(reading.meter, 0);
 }
 
 void TfmMain::ShowAecReadValue(std::span<const std::uint8_t> payload)

@@ -80,7 +80,7 @@ void TfmMain::BuildMainMenu()
     const auto modeless = [this](auto EditorDialogs::*dialog) {
         return [this, dialog](QAction*) {
             if (dialogs.*dialog)
-                (dialogs.*dialog)->show();
+                ShowAboveOpener(*(dialogs.*dialog), Qt::NonModal);
         };
     };
 

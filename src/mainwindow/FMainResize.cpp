@@ -37,10 +37,36 @@ void TfmMain::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
+void TfmMain::showEvent(QShowEvent* event)
+{
+    LForm::showEvent(event);
+    FitOuterSize();
+}
+
+// The window system reports the frame once it has framed the window, which comes as a move.
+void TfmMain::moveEvent(QMoveEvent* event)
+{
+    LForm::moveEvent(event);
+    FitOuterSize();
+}
+
+void TfmMain::FitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (outerSizeFitted || frame.isNull())
+        return;
+    outerSizeFitted = true;
+    // A window the user has sized already keeps its size.
+    if (size() == MainWindowLayout::DesignSize)
+        resize(MainWindowLayout::DesignSize - frame);
+}
+
 void TfmMain::FormResize()
 {
-    const int r = height() - MainWindowLayout::DesignSize.height();
-    const int w = width() - MainWindowLayout::DesignSize.width();
+    // Measured on the outer size, so a frame does not count as extra room.
+    const QSize outer = frameGeometry().size();
+    const int r = outer.height() - MainWindowLayout::DesignSize.height();
+    const int w = outer.width() - MainWindowLayout::DesignSize.width();
     SetScrolling(*clientArea, r < 0 || w < 0);
     const bool complete = LayOutExtraSize(r, w);
     FitClientToLayout(*clientArea, FindComponentAs<QWidget>("rzgMain"));

@@ -42,7 +42,8 @@ inline constexpr QRect StoreButton{392, 10, 88, 28};
 inline constexpr QRect RecallButton{496, 10, 88, 28};
 inline constexpr QRect DeviceIdLabel{984, 14, 100, 20};
 
-// The client area that holds all of the above at the design size; below it the client scrolls.
-inline constexpr QSize ClientSize{DesignSize.width(), Preset.bottom() + 8};
+// The client area that holds all of the above; in a window smaller than the design size the client
+// scrolls. The design size is the outer size, so the client is smaller by the window's frame.
+inline constexpr QSize ClientSize{Function.right() + 1, Preset.bottom() + 8};
 
 } // namespace MainWindowLayout

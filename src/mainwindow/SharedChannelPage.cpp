@@ -1,6 +1,7 @@
 #include "mainwindow/SharedChannelPage.h"
 
 #include "controls/LProgressBar.h"
+#include "controls/MeterKinds.h"
 #include "controls/MyPEQAllpass.h"
 #include "mainwindow/ChannelPageLayout.h"
 #include "mainwindow/ChannelTexts.h"
@@ -134,9 +135,10 @@ void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
     Place<LLabel>(box, "lbGainName" + suffix, Layout::GainName)->SetFontColor(clLime);
     PlaceSlider(box, "isGain" + suffix, Layout::GainSlider, -280, 120, Qt::Vertical)->SetPosition(0);
     PlaceReadOut(box, "cvdGain" + suffix, Layout::GainReadOut)->setText(FormatGainText(0));
-    Place<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter);
+    MakeMeter(*Place<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter),
+              side == ChannelSide::Input ? MeterKind::Input : MeterKind::Output);
     if (side == ChannelSide::Output)
-        Place<LProgressBar>(box, "pbLimitOut1", Layout::LimitMeter);
+        MakeMeter(*Place<LProgressBar>(box, "pbLimitOut1", Layout::LimitMeter), MeterKind::Limiter);
     PlaceToggle(box, "rzbPhase" + suffix, Layout::PhaseButton, ButtonFamily::Polarity, PhaseGroup);
     PlaceToggle(box, "rzbMute" + suffix, Layout::MuteButton, ButtonFamily::Mute, MuteGroup);
 }

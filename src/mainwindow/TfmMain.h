@@ -3,6 +3,7 @@
 #include "controls/Plot.h"
 #include "dialogs/EditorDialogs.h"
 #include "dialogs/EditorHost.h"
+#include "mainwindow/LevelDisplay.h"
 #include "mainwindow/AckState.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
@@ -124,6 +125,9 @@ public:
     void ShowGateLevels(std::span<const std::uint8_t> payload);
     void ShowAecReadValue(std::span<const std::uint8_t> payload);
     void ClearLevelMeters();
+    // Finds the controls the level replies drive, once the windows are built; a page or dialog
+    // that places meters later calls it again.
+    void FindLevelDisplay();
 
     // The whole window from the model (FMainRefresh.cpp).
     void RefreshFromUnit();
@@ -221,12 +225,16 @@ public:
     void rbShowPhaseInAClick(QObject* sender);
     // Layout on resize (FMainResize.cpp).
     void FormResize();
+    // The design size is the outer size, frame included, where the window system reports a frame.
+    void FitOuterSize();
     int GetExtraHeight() const { return extraHeight; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The Working Status items, in the order of the processor's status values.
@@ -380,6 +388,7 @@ private:
 
     LinkEnvironment environment;
     EditorDialogs dialogs;
+    LevelDisplay levelDisplay;
 
     std::unique_ptr<LUnitControl> unitControl;
     std::unique_ptr<LCommProc> serialLink;
@@ -417,6 +426,7 @@ private:
     bool autoNetwork = false;
     int currentChannel = 0;
     int extraHeight = 0;
+    bool outerSizeFitted = false;
 
     // Controls the frame code uses by name as well; kept typed for the common paths.
     QMenuBar* MainMenu = nullptr;

@@ -15,6 +15,8 @@ public:
 
     void SetCaption(const QString& caption);
     QString GetCaption() const { return caption; }
+    // The width the caption is drawn in; a longer caption is cut.
+    virtual int CaptionWidth() const { return width(); }
     void SetFontColor(TColor color);
     TColor GetFontColor() const { return fontColor; }
 

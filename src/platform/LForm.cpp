@@ -3,7 +3,9 @@
 #include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 
 LForm::LForm(QWidget* parent) : QWidget(parent)
 {
@@ -58,6 +60,10 @@ void LForm::SetModalResult(int result)
 void LForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // The form is opened from another window next time; a stale link could put a window above
+    // its own child.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     if (modalLoop) {
         if (modalResult == mrNone)
             modalResult = mrCancel;
@@ -71,10 +77,7 @@ int RunModalLoop(LForm& form)
     QEventLoop loop;
     form.modalResult = mrNone;
     form.modalLoop = &loop;
-    form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    ShowAboveOpener(form, Qt::ApplicationModal);
     if (form.modalResult == mrNone && form.isVisible())
         loop.exec(QEventLoop::DialogExec);
     if (!alive)
@@ -83,4 +86,24 @@ int RunModalLoop(LForm& form)
     form.hide();
     form.setWindowModality(Qt::NonModal);
     return form.modalResult == mrNone ? mrCancel : form.modalResult;
+}
+
+QWidget* ActiveOpener()
+{
+    QWidget* opener = QApplication::activeModalWidget();
+    return opener ? opener : QApplication::activeWindow();
+}
+
+void ShowAboveOpener(LForm& form, Qt::WindowModality modality)
+{
+    if (!form.isVisible()) {
+        QWidget* opener = ActiveOpener();
+        QWindow* openerHandle = opener && opener->window() != &form ? opener->window()->windowHandle() : nullptr;
+        form.setWindowModality(modality);
+        form.winId();
+        form.windowHandle()->setTransientParent(openerHandle);
+    }
+    form.show();
+    form.raise();
+    form.activateWindow();
 }

@@ -21,6 +21,11 @@ void LGroupBox::SetCaption(const QString& value)
     update();
 }
 
+int LGroupBox::CaptionWidth() const
+{
+    return width() - 2 * TitleInset;
+}
+
 void LGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -33,7 +38,7 @@ void LGroupBox::paintEvent(QPaintEvent*)
     painter.setFont(GroupTitleFont());
     painter.setPen(Palette::PanelTitle);
     const int titleHeight = painter.fontMetrics().height() + 6;
-    painter.drawText(QRect(TitleInset, 2, width() - 2 * TitleInset, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(QRect(TitleInset, 2, CaptionWidth(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
     painter.setPen(QPen(Palette::PanelBorder, 1.0));
     painter.drawLine(QPointF(TitleInset, titleHeight + 2.5), QPointF(width() - TitleInset, titleHeight + 2.5));
 }

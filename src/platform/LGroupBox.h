@@ -11,6 +11,8 @@ public:
 
     void SetCaption(const QString& caption);
     QString GetCaption() const { return caption; }
+    // The width the title is drawn in (in the group title font); a longer title is cut.
+    int CaptionWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

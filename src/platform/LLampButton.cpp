@@ -33,6 +33,11 @@ void LLampButton::Click()
         OnClick(this);
 }
 
+int LLampButton::CaptionWidth() const
+{
+    return static_cast<int>(width() - CaptionInset - CaptionEndInset);
+}
+
 void LLampButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -42,6 +47,6 @@ void LLampButton::paintEvent(QPaintEvent*)
     PaintLamp(painter, QPointF(LampInset + LampDiameter / 2, height() / 2.0 + sink), LampDiameter, active && isEnabled(), lampColor);
     painter.setPen(isEnabled() ? ToQColor(GetFontColor()) : Palette::DisabledText);
     painter.setFont(font());
-    painter.drawText(QRectF(CaptionInset, sink, width() - CaptionInset - CaptionEndInset, height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
+    painter.drawText(QRectF(CaptionInset, sink, CaptionWidth(), height()), Qt::AlignVCenter | Qt::AlignLeft, GetCaption());
     PaintFocusRing(painter);
 }

@@ -19,6 +19,8 @@ public:
 
     void Click() override;
 
+    int CaptionWidth() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

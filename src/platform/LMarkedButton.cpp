@@ -33,12 +33,17 @@ bool LMarkedButton::hitButton(const QPoint& position) const
     return rect().contains(position);
 }
 
+int LMarkedButton::CaptionWidth() const
+{
+    return static_cast<int>(width() - MarkSide - CaptionGap);
+}
+
 void LMarkedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     PaintMark(painter, QRectF(0.5, (height() - MarkSide) / 2.0, MarkSide, MarkSide));
     painter.setPen(isEnabled() ? ToQColor(fontColor) : Palette::DisabledText);
     painter.setFont(font());
-    painter.drawText(QRectF(MarkSide + CaptionGap, 0, width() - MarkSide - CaptionGap, height()),
+    painter.drawText(QRectF(MarkSide + CaptionGap, 0, CaptionWidth(), height()),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
 }

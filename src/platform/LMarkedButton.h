@@ -14,6 +14,8 @@ public:
     bool GetChecked() const { return isChecked(); }
     void SetCaption(const QString& caption) { setText(caption); }
     QString GetCaption() const { return text(); }
+    // The width the caption is drawn in, beside the mark; a longer caption is cut.
+    int CaptionWidth() const;
     void SetFontColor(TColor color);
     TColor GetFontColor() const { return fontColor; }
 

@@ -1,7 +1,9 @@
 #include "platform/ModalSeam.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -60,6 +62,20 @@ int AnswerForm(LForm& form, const ModalAnswerer& answerer)
     return result == mrNone ? mrCancel : result;
 }
 
+// A message box is as wide as its text; a short text under a longer caption would have the
+// window frame cut the caption, so the box is made wide enough for the caption and the frame's
+// buttons.
+void KeepTitleWhole(QMessageBox& box)
+{
+    constexpr int FrameButtonsWidth = 96;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + FrameButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 int ShowModal(LForm& form)
@@ -75,21 +91,24 @@ int ShowMessage(QWidget* parent, const QString& text, const QString& caption, Me
     if (const ModalAnswerer answerer = CurrentAnswerer())
         return answerer(ModalRequest{nullptr, {}, text, caption, buttons, kind, {}, nullptr});
     const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, text, ToStandardButtons(buttons), parent);
+    // Parented, the box stays above the window it speaks for.
+    QMessageBox box(icon, caption, text, ToStandardButtons(buttons), parent ? parent : ActiveOpener());
+    KeepTitleWhole(box);
     return ToModalResult(box.exec());
 }
 
 std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter)
 {
     QString name;
+    QWidget* owner = parent ? parent : ActiveOpener();
     if (const ModalAnswerer answerer = CurrentAnswerer()) {
         ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, MessageKind::Plain, mode, &name};
         if (answerer(request) != mrOk)
             return std::nullopt;
     } else if (mode == FileDialogMode::Open) {
-        name = QFileDialog::getOpenFileName(parent, {}, {}, filter);
+        name = QFileDialog::getOpenFileName(owner, {}, {}, filter);
     } else {
-        name = QFileDialog::getSaveFileName(parent, {}, {}, filter);
+        name = QFileDialog::getSaveFileName(owner, {}, {}, filter);
     }
     if (name.isEmpty())
         return std::nullopt;

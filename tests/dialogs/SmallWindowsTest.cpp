@@ -1,5 +1,6 @@
 #include "dialogs/FakeEditorHost.h"
 
+#include "dialogs/FAbout.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FInformation.h"
@@ -79,6 +80,19 @@ TEST(InformationWindow, ShowsTheCallersTextAndCaptionsItselfInTheLanguageOfEachS
     EXPECT_EQ(modals.Requests()[1].caption, LanguageTable::Simplified().Text("SID_INFO_TITLE"));
     EXPECT_EQ(Caption(information, "btnOK"), LanguageTable::Simplified().Text("SID_EXIT_OK"));
     EXPECT_EQ(information.GetMessage(), "Unit's Version Error !!");
+}
+
+TEST(AboutWindow, ItsOkSpeaksTheLanguageOfEachShow)
+{
+    FakeEditorHost host;
+    TfmAbout about(host);
+    ModalScript modals;
+    modals.Answer(mrOk).Answer(mrOk);
+    ShowModal(about);
+    EXPECT_EQ(Caption(about, "btnOK"), "OK");
+    host.table = &LanguageTable::Simplified();
+    ShowModal(about);
+    EXPECT_EQ(Caption(about, "btnOK"), "确定");
 }
 
 TEST(ProgressWindow, RunsFromBeginToFinishWithinItsRange)

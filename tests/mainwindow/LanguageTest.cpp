@@ -227,7 +227,7 @@ TEST_F(LanguageMenu, AMissingControlSkipsOnlyItsOwnStep)
     delete main->FindComponent("lbEqFreqInA");
     delete main->FindComponent("vrbEqResetInA");
     main->ChineseSimplifiedClick(&Item("ChineseSimplified"));
-    EXPECT_EQ(Caption("vrbEqShowAllInA"), "显示全部均衡") << "the step before the gap";
+    EXPECT_EQ(Caption("vrbEqShowAllInA"), "显示全部参数") << "the step before the gap";
     EXPECT_EQ(Caption("vrbEqBypassInA"), "均衡旁通") << "the step after the gap";
     EXPECT_EQ(Caption("lbEqBwInA"), Chinese().Text("SID_EQ_BW"));
     EXPECT_EQ(Caption("lbHighCutFreqOut1"), "高切") << "a later page";

@@ -1,6 +1,7 @@
 #include "support/EditorFixture.h"
 
 #include "controls/LProgressBar.h"
+#include "platform/LBitmapButton.h"
 #include "dialogs/FAec.h"
 #include "dialogs/FAutoMix.h"
 #include "dialogs/FCamera.h"
@@ -39,6 +40,7 @@ protected:
         Add<LLabel>(main->Dialogs().fmAec.get(), "lbMic0Level");
         Add<LProgressBar>(main->Dialogs().fmAec.get(), "pbAecLevelInput");
         Add<LProgressBar>(main->Dialogs().fmAec.get(), "pbAecLevelVcsOut");
+        main->FindLevelDisplay();
     }
 
     template <class Control>
@@ -193,6 +195,61 @@ TEST_F(Levels, GateLevelsReachTheGateMeters)
     bytes[0] = bytes[1] = 0;
     main->ShowGateLevels(bytes);
     EXPECT_EQ(Meter("pbLevelGateIn"), 0);
+}
+
+// The meters the channel pages place, lit through the window by a level reply.
+class PlacedMeters : public EditorFixture {
+protected:
+    LProgressBar& Bar(const char* name) const { return *main->FindComponentAs<LProgressBar>(name); }
+    int LitSegments(const char* name) const
+    {
+        const LProgressBar& bar = Bar(name);
+        const MeterColors& colors = bar.Colors();
+        int lit = 0;
+        for (int k = 0; k < bar.SegmentCount(); ++k) {
+            const TColor color = bar.SegmentColor(k);
+            lit += color == colors.litFirst || color == colors.litSecond || color == colors.litThird ? 1 : 0;
+        }
+        return lit;
+    }
+    void Choose(const char* pageButton) { main->FindComponentAs<LBitmapButton>(pageButton)->Click(); }
+};
+
+TEST_F(PlacedMeters, AnInputLevelLightsItsShareOfTheNineSegments)
+{
+    Choose("rzbMenuInC");
+    ASSERT_EQ(Bar("pbLevelInA").SegmentCount(), 9);
+    const struct {
+        std::uint8_t level;
+        int lit;
+    } cases[] = {{0xFC /* -4 dB */, 8}, {0xFD, 9}, {0xBA /* -70 dB */, 0}, {0xD8 /* -40 dB */, 3}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes(LevelReply::Size, 0x80);
+        bytes[2] = c.level;
+        main->ShowLevels(bytes);
+        EXPECT_EQ(LitSegments("pbLevelInA"), c.lit) << int(c.level);
+    }
+    EXPECT_EQ(Bar("pbLevelInA").SegmentColor(0), clMaroon) << "the red top segment is the ninth";
+}
+
+TEST_F(PlacedMeters, AnOutputLevelAndItsLimiterBitLightTheOutputPage)
+{
+    Choose("rzbMenuOut2");
+    main->UnitControl().SetCompressor(9, {4, 0});
+    std::vector<std::uint8_t> bytes(LevelReply::Size, 0x80);
+    std::fill(bytes.begin() + 17, bytes.begin() + 21, 0);
+    bytes[9] = 0xFD; // -3 dB: every one of the eight output segments
+    bytes[17] = 0x02;
+    main->ShowLevels(bytes);
+    EXPECT_EQ(Bar("pbLevelOut1").SegmentCount(), 8);
+    EXPECT_EQ(LitSegments("pbLevelOut1"), 8);
+    ASSERT_EQ(Bar("pbLimitOut1").SegmentCount(), 1);
+    EXPECT_EQ(Bar("pbLimitOut1").SegmentColor(0), TColor{0x46A3FF});
+    bytes[17] = 0;
+    bytes[9] = 0xE2; // -30 dB: two segments
+    main->ShowLevels(bytes);
+    EXPECT_EQ(Bar("pbLimitOut1").SegmentColor(0), TColor{0x004E9B});
+    EXPECT_EQ(LitSegments("pbLevelOut1"), 2);
 }
 
 } // namespace

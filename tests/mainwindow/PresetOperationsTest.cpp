@@ -23,6 +23,7 @@ protected:
         meter = new LProgressBar(main.get());
         meter->setObjectName("pbLevelEff");
         meter->SetPosition(4);
+        main->FindLevelDisplay();
     }
     QString Label(const char* name) const { return main->FindComponentAs<LLabel>(name)->GetCaption(); }
 

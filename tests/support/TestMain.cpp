@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #ifdef ZPT_TEST_WIDGETS
+#include "platform/ApplicationLook.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -21,5 +23,9 @@ int main(int argc, char** argv)
     TestApplication application(argc, argv);
     // The application takes the locale from the environment; numbers are always C-formatted.
     std::setlocale(LC_NUMERIC, "C");
+#ifdef ZPT_TEST_WIDGETS
+    // Widget tests see the windows as the program shows them.
+    ApplyApplicationLook(application);
+#endif
     return RUN_ALL_TESTS();
 }

@@ -146,11 +146,43 @@ TEST(SimExecutable, RefusesBadArgumentsWithAMessage)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"--tcp", "203.0.113.5:9761"}, {}, {"--pty", "--tcp", "127.0.0.1:1"}, {"--pty", "--id", "251"},
-        {"--pty", "--lock", "12345"},  {"--serial"},
+        {"--pty", "--lock", "12345"},  {"--serial"}, {"--pty", "--levels", "loud"},
     };
     for (const auto& args : cases) {
         SimProcess sim(args);
         EXPECT_EQ(sim.ErrorLine().rfind("zpt550-sim: ", 0), 0U);
         EXPECT_EQ(sim.Wait(), 2);
+    }
+}
+
+TEST(SimExecutable, HelpPrintsTheUsage)
+{
+    SimProcess sim({"--help"});
+    EXPECT_EQ(sim.OutputLine().rfind("usage: zpt550-sim", 0), 0U);
+    EXPECT_EQ(sim.ErrorLine(), "");
+    EXPECT_EQ(sim.Wait(), 0);
+}
+
+TEST(SimExecutable, LevelsMoveUnlessAskedForSilence)
+{
+    for (const bool silent : {false, true}) {
+        std::vector<std::string> args{"--pty"};
+        if (silent)
+            args.insert(args.end(), {"--levels", "silent"});
+        SimProcess sim(args);
+        const int port = open(sim.OutputLine().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(port, 0);
+        const Bytes first = DecodeFrame(Exchange(port, Command(code::Levels))).frame.payload;
+        const Bytes second = DecodeFrame(Exchange(port, Command(code::Levels))).frame.payload;
+        close(port);
+        ASSERT_EQ(first.size(), LevelReplySize);
+        if (silent) {
+            const LevelReply silentLevels = SilentLevels();
+            EXPECT_EQ(first, Bytes(silentLevels.begin(), silentLevels.end()));
+            EXPECT_EQ(second, first);
+        } else {
+            EXPECT_NE(second, first);
+        }
+        EXPECT_EQ(sim.Terminate(), 0);
     }
 }

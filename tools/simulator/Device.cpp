@@ -11,23 +11,9 @@ namespace zpt550sim {
 
 namespace {
 
-constexpr std::uint8_t SilentLevel = 0x80;
-constexpr std::uint8_t NoneActive = 0xFF;
 constexpr std::size_t LockByte = 5;
 constexpr std::uint8_t FirstDeviceId = 1;
 constexpr std::uint8_t LastDeviceId = 250;
-
-LevelReply QuietLevels()
-{
-    LevelReply levels;
-    levels.fill(SilentLevel);
-    levels[17] = 0;
-    levels[18] = NoneActive;
-    levels[19] = NoneActive;
-    levels[20] = 0;
-    levels[25] = 0;
-    return levels;
-}
 
 Bytes EmptySlot()
 {
@@ -45,7 +31,6 @@ Device::Device()
       // The processor reports this address but is never contacted at it; loopback keeps an
       // editor that follows the report on this machine.
       address{127, 0, 0, 1},
-      levels(QuietLevels()),
       eeprom(EepromSize, 0)
 {
     slots.fill(EmptySlot());
@@ -84,11 +69,20 @@ std::vector<Bytes> Device::Respond(const Frame& frame)
         Download(frame.payload);
         return {Reply(code::Download, std::span(frame.payload).first(std::min<std::size_t>(frame.payload.size(), 1)))};
     }
+    if (frame.code == code::Levels)
+        return {Reply(code::Levels, NextLevels())};
     if (std::optional<Bytes> answer = Answer(frame))
         return {std::move(*answer)};
     if (!Perform(frame))
         return {};
     return {Ack(frame.code)};
+}
+
+LevelReply Device::NextLevels()
+{
+    if (fixedLevels)
+        return *fixedLevels;
+    return MovingLevels(levelPolls++);
 }
 
 // Requests that the processor answers with a reply of their own.
@@ -117,7 +111,6 @@ std::optional<Bytes> Device::Answer(const Frame& frame) const
         return Reply(code::LockStatus, status);
     }
     case code::PassSubmit: return VerdictReply(p);
-    case code::Levels: return Reply(code::Levels, levels);
     case code::CodecRegister:
         if (p.size() >= 2 && p[0] == 1)
             return Reply(code::CodecRegister, std::array{codecRegisters[p[1]]});

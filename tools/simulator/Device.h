@@ -2,6 +2,7 @@
 
 #include "simulator/Faults.h"
 #include "simulator/Frame.h"
+#include "simulator/LevelPattern.h"
 #include "simulator/UnitImage.h"
 
 #include <array>
@@ -34,13 +35,11 @@ struct ReceivedFrame {
 };
 
 inline constexpr std::size_t PresetSlotCount = 21;
-inline constexpr std::size_t LevelReplySize = 26;
 inline constexpr std::size_t EepromSize = 256;
 // The record keeps the latest frames only, so a simulator left running stays small.
 inline constexpr std::size_t ReceivedFrameLimit = 65536;
 using Password = std::array<std::uint8_t, 4>;
 using IpAddress = std::array<std::uint8_t, 4>;
-using LevelReply = std::array<std::uint8_t, LevelReplySize>;
 
 // The simulated processor: its parameter image, 21 preset slots, panel lock, identity,
 // address and levels. Every method is safe to call from any thread.
@@ -75,7 +74,9 @@ public:
     std::string Identity() const;
     // A text other than "ZPT550 V010" makes the editor refuse the processor.
     void SetIdentity(const std::string& identity);
+    // What the next level request answers: the moving pattern's next step unless levels were fixed.
     LevelReply Levels() const;
+    // Fixes the levels every request answers (SilentLevels() for a quiet processor).
     void SetLevels(const LevelReply& levels);
     Bytes Eeprom() const;
     void SetEeprom(std::size_t address, std::span<const std::uint8_t> bytes);
@@ -96,6 +97,7 @@ public:
 private:
     std::vector<Bytes> Respond(const Frame& frame);
     std::optional<Bytes> Answer(const Frame& frame) const;
+    LevelReply NextLevels();
     bool Perform(const Frame& frame);
     Bytes Reply(std::uint8_t replyCode, std::span<const std::uint8_t> payload) const;
     Bytes Ack(std::uint8_t acknowledged) const;
@@ -125,7 +127,9 @@ private:
     std::uint8_t deviceId = 1;
     IpAddress address;
     std::string identity = "ZPT550 V010";
-    LevelReply levels;
+    // Without fixed levels each level request takes the next step of the moving pattern.
+    std::optional<LevelReply> fixedLevels;
+    std::uint32_t levelPolls = 0;
     Bytes eeprom;
     std::map<std::uint16_t, std::uint16_t> dspRegisters;
     std::array<std::uint8_t, 256> codecRegisters{};

@@ -112,13 +112,13 @@ void Device::SetIdentity(const std::string& newIdentity)
 LevelReply Device::Levels() const
 {
     std::lock_guard lock(mutex);
-    return levels;
+    return fixedLevels.value_or(MovingLevels(levelPolls));
 }
 
 void Device::SetLevels(const LevelReply& newLevels)
 {
     std::lock_guard lock(mutex);
-    levels = newLevels;
+    fixedLevels = newLevels;
 }
 
 Bytes Device::Eeprom() const

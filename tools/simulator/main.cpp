@@ -2,7 +2,8 @@
 //   zpt550-sim --pty                      prints the pseudo-terminal's path, serves until killed
 //   zpt550-sim --tcp 127.0.0.1:9761       serves TCP on a loopback address
 // Options: --id N (device ID 1 to 250), --lock PASSWORD (four characters: the panel starts
-// locked), --identity TEXT (the identity reply; anything but "ZPT550 V010" is refused).
+// locked), --identity TEXT (the identity reply; anything but "ZPT550 V010" is refused),
+// --levels moving|silent (the meters follow a slow repeating signal, the default, or stay dark).
 #include "simulator/Device.h"
 #include "simulator/Endpoint.h"
 #include "simulator/PtyServer.h"
@@ -27,10 +28,21 @@ struct Options {
     std::optional<std::uint8_t> deviceId;
     std::optional<Password> password;
     std::optional<std::string> identity;
+    bool silent = false;
+    bool help = false;
 };
 
-constexpr const char* Usage = "usage: zpt550-sim (--pty | --tcp 127.0.0.1:PORT) [--id N] [--lock PASSWORD] "
-                              "[--identity TEXT]\n";
+constexpr const char* Usage =
+    "usage: zpt550-sim (--pty | --tcp 127.0.0.1:PORT) [--id N] [--lock PASSWORD] [--identity TEXT]\n"
+    "                  [--levels moving|silent]\n"
+    "  --pty              serve on a new pseudo-terminal and print its path\n"
+    "  --tcp ADDRESS:PORT serve TCP on a loopback address (port 0 picks a free one)\n"
+    "  --id N             device ID, 1 to 250 (default 1)\n"
+    "  --lock PASSWORD    start with the front panel locked by this four-character password\n"
+    "  --identity TEXT    answer the identity request with this text (default ZPT550 V010)\n"
+    "  --levels MODE      moving: every meter follows a slow repeating signal (default);\n"
+    "                     silent: every meter stays dark\n"
+    "  --help             print this and exit\n";
 
 int Fail(const std::string& message)
 {
@@ -46,6 +58,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string_view>& arg
         if (arg == "--pty") {
             options.pty = true;
             continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return std::nullopt;
         }
         if (i + 1 >= args.size())
             return "unknown option or missing value: " + std::string(arg);
@@ -68,6 +84,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string_view>& arg
             std::copy(value.begin(), value.end(), options.password->begin());
         } else if (arg == "--identity") {
             options.identity = std::string(value);
+        } else if (arg == "--levels") {
+            if (value != "moving" && value != "silent")
+                return "the levels are moving or silent";
+            options.silent = value == "silent";
         } else {
             return "unknown option: " + std::string(arg);
         }
@@ -85,6 +105,8 @@ void Configure(Device& device, const Options& options)
         device.LockPanel(*options.password);
     if (options.identity)
         device.SetIdentity(*options.identity);
+    if (options.silent)
+        device.SetLevels(SilentLevels());
 }
 
 // Blocks until SIGINT or SIGTERM; the servers' threads inherit the blocked mask.
@@ -106,6 +128,10 @@ int main(int argc, char** argv)
     Options options;
     if (const auto error = ParseOptions(args, options))
         return Fail(*error);
+    if (options.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     try {
         Device device;
         Configure(device, options);

@@ -1,0 +1,139 @@
+#include "support/EditorFixture.h"
+
+#include "controls/MyPEQAllpass.h"
+#include "platform/LButtonBase.h"
+#include "platform/LComboBox.h"
+#include "platform/LEdit.h"
+#include "platform/LGroupBox.h"
+#include "platform/LLabel.h"
+#include "platform/LMarkedButton.h"
+
+#include <QAction>
+#include <QFontMetrics>
+
+#include <optional>
+
+namespace {
+
+struct Caption {
+    QString text;
+    QFont font;
+    int room;
+};
+
+std::optional<Caption> CaptionOf(QWidget& control)
+{
+    if (auto* button = qobject_cast<LButtonBase*>(&control))
+        return Caption{button->GetCaption(), button->font(), button->CaptionWidth()};
+    if (auto* marked = qobject_cast<LMarkedButton*>(&control))
+        return Caption{marked->GetCaption(), marked->font(), marked->CaptionWidth()};
+    if (auto* box = qobject_cast<LGroupBox*>(&control))
+        return Caption{box->GetCaption(), GroupTitleFont(), box->CaptionWidth()};
+    if (auto* label = qobject_cast<LLabel*>(&control); label && !label->wordWrap())
+        return Caption{label->text(), label->font(), label->contentsRect().width()};
+    return std::nullopt;
+}
+
+// Trailing blanks draw nothing; leading ones push the text right.
+int DrawnWidth(const Caption& caption)
+{
+    int widest = 0;
+    for (QString line : caption.text.split(QLatin1Char('\n'))) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        widest = std::max(widest, QFontMetrics(caption.font).horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// Every caption of the window, its pages and boxes included, that its control cuts.
+QStringList CutCaptions(QWidget& window)
+{
+    QStringList cut;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const std::optional<Caption> caption = control->isHidden() ? std::nullopt : CaptionOf(*control);
+        if (!caption || caption->text.isEmpty())
+            continue;
+        const int drawn = DrawnWidth(*caption);
+        if (drawn > caption->room)
+            cut << QStringLiteral("%1.%2 \"%3\" %4 > %5")
+                       .arg(window.objectName(), control->objectName(), caption->text)
+                       .arg(drawn)
+                       .arg(caption->room);
+    }
+    return cut;
+}
+
+class CaptionRoom : public EditorFixture {
+protected:
+    void Choose(const char* language) { main->FindComponentAs<QAction>(language)->trigger(); }
+};
+
+TEST_F(CaptionRoom, EveryCaptionFitsItsControlInBothLanguages)
+{
+    StartInDemoMode();
+    for (const char* language : {"ChineseSimplified", "English"}) {
+        Choose(language);
+        QStringList cut = CutCaptions(*main);
+        for (LForm* dialog : main->Dialogs().All()) {
+            dialog->show();
+            cut << CutCaptions(*dialog);
+            dialog->hide();
+        }
+        EXPECT_TRUE(cut.isEmpty()) << language << ":\n" << cut.join('\n').toStdString();
+    }
+}
+
+// Where each word of a band editor's column header sits, against the centre of the column under it.
+struct HeaderWord {
+    QString word;
+    int wordCentre;
+    int columnCentre;
+};
+
+std::vector<HeaderWord> HeaderOverColumns(const LLabel& header, const TMyPEQAllpass& editor)
+{
+    const QWidget* window = header.window();
+    const int headerLeft = header.mapTo(window, header.contentsRect().topLeft()).x();
+    const auto centreOf = [&](const QWidget* column) {
+        return column->mapTo(window, QPoint(0, 0)).x() + column->width() / 2;
+    };
+    const QWidget* columns[] = {editor.NumberLabel(0), editor.FrequencyBox(0), editor.QBox(0),
+                                editor.GainBox(0),     editor.TypeList(0),     editor.BypassButton(0)};
+    const QFontMetrics metrics(header.font());
+    const QString text = header.text();
+    std::vector<HeaderWord> words;
+    qsizetype at = 0;
+    for (const QWidget* column : columns) {
+        while (at < text.size() && text[at] == QLatin1Char(' '))
+            ++at;
+        qsizetype end = at;
+        while (end < text.size() && text[end] != QLatin1Char(' '))
+            ++end;
+        const QString word = text.mid(at, end - at);
+        const int centre = headerLeft + metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(word) / 2;
+        words.push_back({word, centre, centreOf(column)});
+        at = end;
+    }
+    return words;
+}
+
+TEST_F(CaptionRoom, EachChineseColumnHeaderWordIsCentredOverItsColumn)
+{
+    StartInDemoMode();
+    Choose("ChineseSimplified");
+    constexpr int Tolerance = 3;
+    for (const char* page : {"rzbMenuInA", "rzbMenuOut1", "rzbMenuEff"}) {
+        main->FindComponentAs<LBitmapButton>(page)->Click();
+        // The first channel of each side is on its shared page, whose suffix it carries.
+        const QString suffix = QString::fromLatin1(page).mid(7);
+        const auto* header = main->FindComponentAs<LLabel>("lbEq" + suffix);
+        const auto* editor = main->FindComponentAs<TMyPEQAllpass>("peqPeq" + suffix);
+        ASSERT_TRUE(header && editor) << page;
+        for (const HeaderWord& word : HeaderOverColumns(*header, *editor))
+            EXPECT_NEAR(word.wordCentre, word.columnCentre, Tolerance)
+                << page << " \"" << word.word.toStdString() << "\" in \"" << header->text().toStdString() << '"';
+    }
+}
+
+} // namespace
