@@ -1,13 +1,13 @@
 #include "dialogs/Rs232CodeBuilder.h"
 
 #include "dialogs/Rs232CmdLayout.h"
-#include "dialogs/Rs232GroupBox.h"
 #include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ControlLook.h"
 #include "platform/LCheckBox.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
+#include "platform/LGroupBox.h"
 #include "platform/LLabel.h"
 
 #include <QFont>
@@ -128,13 +128,27 @@ protected:
     }
 };
 
+// The builder's group boxes are light grey with dark text whatever the application's palette.
+constexpr TColor GroupFace = 0xD8D8D8;
+constexpr TColor GroupInk = 0x202020;
+constexpr TColor GroupBorder = 0x909090;
+
+LGroupBox* AddGroup(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* group = new LGroupBox(parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    group->SetColors(ToQColor(GroupFace), ToQColor(GroupBorder), ToQColor(GroupInk));
+    return group;
+}
+
 LLabel* AddCaption(QWidget* parent, const char* name, const char* text, const QRect& geometry, Qt::Alignment alignment)
 {
     auto* label = new LLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->SetCaption(QString::fromUtf8(text));
-    label->SetFontColor(Rs232GroupBox::Ink);
+    label->SetFontColor(GroupInk);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
@@ -149,7 +163,7 @@ Rs232CodeBuilder::Rs232CodeBuilder(EditorHost& host, const QString& formName, La
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     new Backdrop(this);
 
-    gbCommand = new Rs232GroupBox(this, "gbCommand", Layout::Command);
+    gbCommand = AddGroup(this, "gbCommand", Layout::Command);
     gbCommand->SetCaption(QString::fromUtf8(texts.command));
     AddCaption(gbCommand, "lbType", texts.type, Layout::LabelAt(0), Qt::AlignRight);
     AddCaption(gbCommand, "lbId", texts.id, Layout::LabelAt(1), Qt::AlignRight);
@@ -158,7 +172,7 @@ Rs232CodeBuilder::Rs232CodeBuilder(EditorHost& host, const QString& formName, La
     lists[Selector::cbType]->setObjectName("cbType");
     lists[Selector::cbId]->setObjectName("cbId");
 
-    gbParameter = new Rs232GroupBox(this, "gbParameter", Layout::Parameter);
+    gbParameter = AddGroup(this, "gbParameter", Layout::Parameter);
     gbParameter->SetCaption(QString::fromUtf8(texts.parameters));
     constexpr const char* valueLabels[] = {"lbValue1", "lbValue2", "lbValue3"};
     for (int row = 0; row < 3; ++row)
@@ -168,12 +182,12 @@ Rs232CodeBuilder::Rs232CodeBuilder(EditorHost& host, const QString& formName, La
         lists[list.selector]->setObjectName(list.name);
     }
 
-    gbMatrix = new Rs232GroupBox(gbParameter, "gbMatrix", Layout::Matrix);
+    gbMatrix = AddGroup(gbParameter, "gbMatrix", Layout::Matrix);
     for (int input = 0; input < Rs232CodeTypes::InputCount; ++input) {
         auto* box = new LCheckBox(gbMatrix);
         box->setObjectName(QStringLiteral("ckb2In%1").arg(input + 1));
         box->SetCaption(QStringLiteral("In%1").arg(input + 1));
-        box->SetFontColor(Rs232GroupBox::Ink);
+        box->SetFontColor(GroupInk);
         box->setGeometry(QRect(QPoint(Layout::BoxLeft + input % 4 * Layout::BoxPitchX,
                                       Layout::BoxTop + input / 4 * Layout::BoxPitchY),
                                Layout::BoxSize));

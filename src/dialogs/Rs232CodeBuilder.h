@@ -12,7 +12,7 @@
 class LCheckBox;
 class LComboBox;
 class LEdit;
-class Rs232GroupBox;
+class LGroupBox;
 
 // The control-code builder: the user picks a type, the device ID and the values, and reads the
 // code's text, which the box holds as the builder's whole state. It sends nothing. One
@@ -44,9 +44,9 @@ private:
     int TypeIndex() const;
 
     Rs232CodeTypes::Language language;
-    Rs232GroupBox* gbCommand;
-    Rs232GroupBox* gbParameter;
-    Rs232GroupBox* gbMatrix;
+    LGroupBox* gbCommand;
+    LGroupBox* gbParameter;
+    LGroupBox* gbMatrix;
     LEdit* edRemoteCtrl;
     std::map<Selector, LComboBox*> lists;
     std::vector<LCheckBox*> inputBoxes;

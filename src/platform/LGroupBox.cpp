@@ -10,9 +10,18 @@ constexpr double BoxRadius = 4.0;
 constexpr int TitleInset = 8;
 } // namespace
 
-LGroupBox::LGroupBox(QWidget* parent) : QWidget(parent)
+LGroupBox::LGroupBox(QWidget* parent)
+    : QWidget(parent), faceColor(Palette::Panel), borderColor(Palette::PanelBorder), titleColor(Palette::PanelTitle)
 {
     setFont(ControlFont());
+}
+
+void LGroupBox::SetColors(const QColor& face, const QColor& border, const QColor& title)
+{
+    faceColor = face;
+    borderColor = border;
+    titleColor = title;
+    update();
 }
 
 void LGroupBox::SetCaption(const QString& value)
@@ -30,15 +39,15 @@ void LGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Palette::PanelBorder, 1.0));
-    painter.setBrush(Palette::Panel);
+    painter.setPen(QPen(borderColor, 1.0));
+    painter.setBrush(faceColor);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), BoxRadius, BoxRadius);
     if (caption.isEmpty())
         return;
     painter.setFont(GroupTitleFont());
-    painter.setPen(Palette::PanelTitle);
+    painter.setPen(titleColor);
     const int titleHeight = painter.fontMetrics().height() + 6;
     painter.drawText(QRect(TitleInset, 2, CaptionWidth(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
-    painter.setPen(QPen(Palette::PanelBorder, 1.0));
+    painter.setPen(QPen(borderColor, 1.0));
     painter.drawLine(QPointF(TitleInset, titleHeight + 2.5), QPointF(width() - TitleInset, titleHeight + 2.5));
 }

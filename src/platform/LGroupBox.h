@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 // A titled box that groups controls. Children are placed by their own geometry; the title takes
@@ -13,10 +14,15 @@ public:
     QString GetCaption() const { return caption; }
     // The width the title is drawn in (in the group title font); a longer title is cut.
     int CaptionWidth() const;
+    // A box in colours of its own instead of the panel look (a form that documents its colours).
+    void SetColors(const QColor& face, const QColor& border, const QColor& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption;
+    QColor faceColor;
+    QColor borderColor;
+    QColor titleColor;
 };
