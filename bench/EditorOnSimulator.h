@@ -47,7 +47,7 @@ public:
     void OpenNetworkLink()
     {
         main.SetDeviceAddress(Loopback);
-        main.ConnectByAddress();
+        main.OpenNetworkLink();
     }
 
     // True once no transfer is left running and the progress window is gone.

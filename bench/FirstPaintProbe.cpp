@@ -1,22 +1,21 @@
 // Start-up to first paint: started by bench/run, which notes the time before it starts the
 // process. The editor comes up as the program brings it up (application, main window, its
 // dialogs, shown), with no processor to find and the tests' fake HID bus; at the first paint of
-// any part of the main window the probe prints the wall-clock time in nanoseconds and quits.
+// any part of the main window the probe prints the wall-clock time in nanoseconds and ends the
+// process on the spot (the start-up scan may be running its own modal loop by then).
 
 #include "mainwindow/TfmMain.h"
-#include "platform/LBitmapButton.h"
-#include "platform/ModalScript.h"
 
 #include "support/EditorStart.h"
 #include "support/FakeHid.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -33,7 +32,7 @@ protected:
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            std::_Exit(0);
         }
         return false;
     }
@@ -51,13 +50,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    ModalScript modals;
-    // The start-up scan finds nothing and is left with Demo, as a person would.
-    modals.Answer([](const ModalRequest& request) {
-        if (auto* exit = request.form ? request.form->FindComponentAs<LBitmapButton>("btnExit") : nullptr)
-            exit->Click();
-        return int(mrNone);
-    });
     FakeHidBackend hidBus;
     TfmMain main(NoDevices(), &hidBus);
     FirstPaint probe(main);
