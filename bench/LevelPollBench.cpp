@@ -4,8 +4,7 @@
 
 #include "protocol/LevelReply.h"
 
-#include "support/EditorStart.h"
-#include "support/FakeHid.h"
+#include "DemoEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,12 +31,9 @@ std::array<std::uint8_t, LevelReply::Size> Reply(bool loud)
 
 void LevelReplyShown(benchmark::State& state)
 {
-    ModalScript modals;
-    FakeHidBackend hidBus;
-    TfmMain main(NoDevices(), &hidBus);
-    main.CreateDialogs();
-    main.show();
-    if (!AnswerStartUpScanWithDemo(modals)) {
+    DemoEditor editorWindow;
+    TfmMain& main = editorWindow.main;
+    if (!editorWindow.started) {
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }
