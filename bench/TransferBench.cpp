@@ -1,9 +1,8 @@
-// The editor's main window against the simulated processor on a pty pair (and, for the
-// read-out, over TCP on 127.0.0.1): the read-out of the
-// whole unit from opening the link to the keep-alive that ends it, and the unit upload of every
-// stored preset into a unit file. Each is reported in ms and as a multiple of the time its
-// frames, both ways, need on the line at 115200 baud ("x_wire"): below 1, the editor keeps
-// ahead of the line; a real processor is bound by the line.
+// The editor's main window against the simulated processor on a pty pair (the read-out also over
+// TCP on 127.0.0.1): the read-out of the whole unit from opening the link to the keep-alive that
+// ends it, and the unit upload of every stored preset into a unit file. Each is reported in ms
+// and as a multiple of the time its frames, both ways, need on the line at 115200 baud
+// ("x_wire"): below 1, the editor keeps ahead of the line; a real processor is bound by the line.
 
 #include "EditorOnSimulator.h"
 #include "WireExchange.h"
