@@ -7,13 +7,14 @@
 #include "simulator/Device.h"
 #include "simulator/PresetStream.h"
 #include "simulator/PtyServer.h"
+#include "simulator/TcpServer.h"
 #include "support/EditorStart.h"
 #include "support/FakeHid.h"
 
 #include <initializer_list>
 
 // The editor's main window, started as the tests start it, with the simulated processor on a
-// pty pair. Every modal window a transfer brings up is answered as a person would: the progress
+// pty pair and on a TCP port of 127.0.0.1 (left out of the start-up scan, which finds nothing). Every modal window a transfer brings up is answered as a person would: the progress
 // window is left to close by itself, a file dialog chooses `saveAs`, anything else is cancelled
 // and counted.
 class EditorOnSimulator {
@@ -42,6 +43,13 @@ public:
         main.OpenSerialLink();
     }
 
+    // The same over the network, to the simulator's TCP port.
+    void OpenNetworkLink()
+    {
+        main.SetDeviceAddress(Loopback);
+        main.OpenNetworkLink();
+    }
+
     // True once no transfer is left running and the progress window is gone.
     bool Idle()
     {
@@ -54,11 +62,22 @@ public:
 
     zpt550sim::Device device;
     zpt550sim::PtyServer server{device};
+    zpt550sim::TcpServer tcpServer{device};
     ModalScript modals;
     FakeHidBackend hidBus;
-    TfmMain main{NoDevices(), &hidBus};
+    TfmMain main{WithPort(tcpServer.Start()), &hidBus};
 
 private:
+    static constexpr std::uint32_t Loopback = 0x7F000001;
+
+    // No address yet, so the start-up scan leaves the network out.
+    static LinkEnvironment WithPort(std::uint16_t port)
+    {
+        LinkEnvironment environment = NoDevices();
+        environment.devicePort = port;
+        return environment;
+    }
+
     // One answer stands by at any time: each answer queues the next before it returns.
     void AnswerEveryTransferWindow()
     {

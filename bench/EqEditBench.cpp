@@ -8,8 +8,7 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
 
-#include "support/EditorStart.h"
-#include "support/FakeHid.h"
+#include "DemoEditor.h"
 #include "support/WidgetEvents.h"
 
 #include <benchmark/benchmark.h>
@@ -20,12 +19,9 @@ constexpr int Band = 0;
 
 void TypedGainToRepaintedPlot(benchmark::State& state)
 {
-    ModalScript modals;
-    FakeHidBackend hidBus;
-    TfmMain main(NoDevices(), &hidBus);
-    main.CreateDialogs();
-    main.show();
-    if (!AnswerStartUpScanWithDemo(modals)) {
+    DemoEditor editorWindow;
+    TfmMain& main = editorWindow.main;
+    if (!editorWindow.started) {
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }

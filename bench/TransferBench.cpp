@@ -1,8 +1,8 @@
-// The editor's main window against the simulated processor on a pty pair: the read-out of the
-// whole unit from opening the link to the keep-alive that ends it, and the unit upload of every
-// stored preset into a unit file. Each is reported in ms and as a multiple of the time its
-// frames, both ways, need on the line at 115200 baud ("x_wire"): below 1, the editor keeps
-// ahead of the line; a real processor is bound by the line.
+// The editor's main window against the simulated processor on a pty pair (the read-out also over
+// TCP on 127.0.0.1): the read-out of the whole unit from opening the link to the keep-alive that
+// ends it, and the unit upload of every stored preset into a unit file. Each is reported in ms
+// and as a multiple of the time its frames, both ways, need on the line at 115200 baud
+// ("x_wire"): below 1, the editor keeps ahead of the line; a real processor is bound by the line.
 
 #include "EditorOnSimulator.h"
 #include "WireExchange.h"
@@ -52,7 +52,9 @@ std::optional<WireExchange> AwaitKeepAlive(const zpt550sim::Device& device)
     return exchange;
 }
 
-void ReadOut(benchmark::State& state)
+enum class Medium { Pty, Tcp };
+
+void ReadOut(benchmark::State& state, Medium medium)
 {
     EditorOnSimulator editor({3, 7});
     if (!editor.Started()) {
@@ -63,7 +65,10 @@ void ReadOut(benchmark::State& state)
     for (auto _ : state) {
         editor.device.ClearReceivedFrames();
         const Clock::time_point start = Clock::now();
-        editor.OpenLink();
+        if (medium == Medium::Tcp)
+            editor.OpenNetworkLink();
+        else
+            editor.OpenLink();
         const std::optional<WireExchange> exchange = AwaitKeepAlive(editor.device);
         if (!exchange || !WaitFor([&] { return editor.Idle(); }, GiveUpMs)) {
             state.SkipWithError("the read-out did not end");
@@ -78,7 +83,8 @@ void ReadOut(benchmark::State& state)
     totals.Report(state);
     state.counters["unexpected_windows"] = editor.unexpectedWindows;
 }
-BENCHMARK(ReadOut)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(ReadOut, pty, Medium::Pty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(ReadOut, tcp, Medium::Tcp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // From the menu item to the unit file on disk, with the editor's own 300 ms pause between the
 // transfer's end and the save dialog left as it is; "transfer_x_wire" is the transfer alone.

@@ -1,18 +1,12 @@
 #include "controls/FilterSection.h"
 
-#include "protocol/EditorConstants.h"
+#include "controls/ResponseKernels.h"
 
 #include <atomic>
 #include <cmath>
-#include <complex>
 #include <numbers>
 
 namespace {
-
-using EditorConstants::PhaseScale;
-
-// Half a turn in phase units.
-constexpr double HalfTurn = PhaseScale * std::numbers::pi;
 
 BiquadCoefficients Normalised(double b0, double b1, double b2, double a1, double a2, double d)
 {
@@ -79,39 +73,38 @@ BiquadCoefficients FirstOrderLowPass(double k)
     return {k / (k + 1), k / (k + 1), 0, 1, (k - 1) / (k + 1), 0};
 }
 
-// Folds the single-argument arctangent's result (modulo half a turn) onto the branch each
-// filter's phase runs on, so that curves are continuous across the corner.
-double UnwrapPhase(const FilterSection& section, double value, double hz)
+// The branch each filter's phase runs on, so that curves are continuous across the corner.
+ResponseKernels::PhaseBranch BranchOf(const FilterSection& section)
 {
+    ResponseKernels::PhaseBranch branch;
     switch (section.type) {
     case SectionType::HighPass2:
     case SectionType::HighPassStage2:
     case SectionType::HighPassStageScaled:
-        return value < 0 ? value + HalfTurn : value;
+        branch.addBelowZero = true;
+        break;
     case SectionType::LowPass2:
     case SectionType::AllPass1:
     case SectionType::LowPassStage2:
     case SectionType::LowPassStageScaled:
-        return value > 0 ? value - HalfTurn : value;
+        branch.subtractAboveZero = true;
+        break;
     case SectionType::AllPass2:
-        if (value > 0)
-            value -= HalfTurn;
-        return hz > section.freqHz ? value + HalfTurn : value;
+        branch.subtractAboveZero = true;
+        branch.addAboveHz = section.freqHz;
+        break;
     case SectionType::LowShelf:
-        if (section.gainDb > 0 && value > 0)
-            return value - HalfTurn;
-        if (section.gainDb < 0 && value < 0)
-            return value + HalfTurn;
-        return value;
+        branch.subtractAboveZero = section.gainDb > 0;
+        branch.addBelowZero = section.gainDb < 0;
+        break;
     case SectionType::HighShelf:
-        if (section.gainDb > 0 && value < 0)
-            return value + HalfTurn;
-        if (section.gainDb < 0 && value > 0)
-            return value - HalfTurn;
-        return value;
+        branch.addBelowZero = section.gainDb > 0;
+        branch.subtractAboveZero = section.gainDb < 0;
+        break;
     default:
-        return value;
+        break;
     }
+    return branch;
 }
 
 // Only ever read by benchmarks; one relaxed increment per 4096-point curve costs nothing.
@@ -196,27 +189,20 @@ std::uint64_t ComputedResponseCount()
     return computedResponses.load(std::memory_order_relaxed);
 }
 
+bool FilterSection::IsFlat() const
+{
+    const bool gainOnly = type == SectionType::Peak || type == SectionType::LowShelf || type == SectionType::HighShelf;
+    return type == SectionType::Unity || (gainOnly && gainDb == 0);
+}
+
 void FilterSection::ComputeResponse()
 {
     computedResponses.fetch_add(1, std::memory_order_relaxed);
-    const std::optional<BiquadCoefficients> design = Design();
-    if (!design) {
+    const std::optional<BiquadCoefficients> design = IsFlat() ? std::nullopt : Design();
+    if (!design)
         curve.fill(0.0);
-        return;
-    }
-    const BiquadCoefficients& c = *design;
-    const auto& grid = ResponseGrid::Table();
-    for (std::size_t i = 0; i < curve.size(); ++i) {
-        const ResponseGrid::Point& g = grid[i];
-        const std::complex<double> a{c.a0 + c.a1 * g.cos1 + c.a2 * g.cos2, c.a1 * g.sin1 + c.a2 * g.sin2};
-        const std::complex<double> b{c.b0 + c.b1 * g.cos1 + c.b2 * g.cos2, c.b1 * g.sin1 + c.b2 * g.sin2};
-        if (!phaseMode) {
-            // -20 log10(|A| / |B|), with one logarithm and no square roots.
-            curve[i] = 10 * std::log10(std::norm(b) / std::norm(a));
-            continue;
-        }
-        const double p = a.imag() * b.real() - a.real() * b.imag();
-        const double r = a.real() * b.real() + a.imag() * b.imag();
-        curve[i] = UnwrapPhase(*this, -std::atan(p / r) * PhaseScale, g.hz);
-    }
+    else if (phaseMode)
+        ResponseKernels::Phase(*design, BranchOf(*this), curve.data());
+    else
+        ResponseKernels::Magnitude(*design, curve.data());
 }

@@ -51,8 +51,10 @@ struct FilterSection {
     void SetStage(double gain, double frequency, double quality, int sectionType, float stageDamping,
                   float stageFreqScale);
     // Recomputes every point in the section's own mode. A type without a design gives a flat
-    // curve (0 dB, zero phase).
+    // curve (0 dB, zero phase), and so does a flat section, without any arithmetic.
     void ComputeResponse();
+    // Unity, or a peak or shelf at 0 dB: B equals A, so the response is exactly 0 in either mode.
+    bool IsFlat() const;
     // The coefficients of the section's type, or nothing for a type outside 1 to 17.
     std::optional<BiquadCoefficients> Design() const;
 };

@@ -1,8 +1,10 @@
 // Grid, tick marks, axis lines, curves, axis labels and titles of the response plot.
 #include "controls/LMyFFTDrawPhase.h"
 
+#include "controls/ColumnThinning.h"
 #include "controls/PlotScale.h"
 #include "controls/PlotText.h"
+#include "controls/VectorState.h"
 #include "platform/Colors.h"
 
 #include <QPainter>
@@ -116,7 +118,9 @@ void LMyFFTDrawPhase::DrawAxis(QPainter& painter) const
 }
 
 // Points far outside the page (beyond twice its size either way) are moved to, not drawn to,
-// so the segment leading to such a point is left out.
+// so the segment leading to such a point is left out. A line is drawn thinned to a few points per
+// pixel column (the picture is the same, the stroking a fraction of the work); squares are drawn
+// at every point.
 void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curve) const
 {
     if (!CanDraw() || curve.y.empty())
@@ -134,22 +138,27 @@ void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curv
     SetPen(painter, curve.color, CurvePenWidth);
     painter.setBrush(ToQColor(filled ? curve.color : settings.color));
 
-    QPolygon run;
+    std::vector<QPoint> run;
     const auto flush = [&] {
-        if (lines && run.size() > 1)
-            painter.drawPolyline(run);
+        if (lines && run.size() > 1) {
+            const std::vector<QPoint> thinned = squares ? run : ThinToColumns(run, GetPlotWidth(), OffPageMargin);
+            painter.drawPolyline(thinned.data(), static_cast<int>(thinned.size()));
+        }
         run.clear();
     };
+    // The mapping below is plain scalar code right after Qt's drawing.
+    ClearUpperVectorState();
+    run.reserve(curve.y.size());
     for (std::size_t i = 0; i < curve.y.size(); ++i) {
         const double px = SafePixel(ScreenX(curve.x[i]));
         const double py = SafePixel(ScreenY(curve.y[i]));
         const QPoint point(static_cast<int>(px), static_cast<int>(py));
         if (px < -2 * w || px >= 3 * w || py < -2 * h || py >= 3 * h) {
             flush();
-            run.append(point);
+            run.push_back(point);
             continue;
         }
-        run.append(point);
+        run.push_back(point);
         if (squares)
             painter.drawRect(QRect(QPoint(point.x() - s, point.y() - s), QPoint(point.x() + s, point.y() + s)));
     }

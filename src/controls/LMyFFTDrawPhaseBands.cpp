@@ -2,7 +2,9 @@
 #include "controls/LMyFFTDrawPhase.h"
 
 #include "controls/CardinalSpline.h"
+#include "controls/ColumnThinning.h"
 #include "controls/PlotText.h"
+#include "controls/VectorState.h"
 #include "platform/Colors.h"
 
 #include <QPainter>
@@ -219,12 +221,15 @@ void LMyFFTDrawPhase::PaintBandFill(QPainter& painter) const
     AxisRange linearX = settings.x;
     AxisRange linearY = settings.y;
     linearX.format = linearY.format = TMyAxisFormat::Linear;
+    // The mapping is plain scalar code right after Qt's drawing.
+    ClearUpperVectorState();
     std::vector<QPoint> points;
     points.reserve(selected.curve.size());
     for (std::size_t i = 0; i < selected.curve.size(); ++i)
         points.emplace_back(TruncPixel(AxisOffset(linearX, static_cast<double>(i), w)),
                             TruncPixel(h - AxisOffset(linearY, selected.curve[i], h)));
-    const QPainterPath spline = CardinalSpline(points);
+    // A few points per pixel column shape the same spline as all 4096.
+    const QPainterPath spline = CardinalSpline(ThinToColumns(points, GetPlotWidth(), OffPageMargin));
     QPainterPath area = spline;
     for (const QPointF& closing : FillClosingPoints(selected.bandType, selected.gainDb, settings.y.min, settings.y.max))
         area.lineTo(TruncPixel(ScreenX(closing.x())), TruncPixel(ScreenY(closing.y())));

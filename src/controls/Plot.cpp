@@ -1,6 +1,9 @@
 #include "controls/Plot.h"
 
+#include "controls/ResponseKernels.h"
 #include "protocol/EditorConstants.h"
+
+#include <array>
 
 namespace {
 
@@ -19,21 +22,6 @@ TColor CurveColorOf(int channel)
     if (channel < 0 || channel >= static_cast<int>(colors.size()))
         return EffectBusCurveColor;
     return colors[static_cast<std::size_t>(channel)];
-}
-
-double FoldPhase(double sum)
-{
-    const double turn = 2 * PhaseLimit;
-    if (sum > PhaseLimit) {
-        sum -= turn;
-        if (sum > PhaseLimit)
-            sum -= turn;
-    } else if (sum < -PhaseLimit) {
-        sum += turn;
-        if (sum < -PhaseLimit)
-            sum += turn;
-    }
-    return sum;
 }
 
 // A new section is a 0 dB high shelf at 1 kHz with its flat curve already in place.
@@ -65,12 +53,13 @@ void Plot::DrawBandMarker(int band, float gainDb, int shape)
 void Plot::DrawTotal(int channel)
 {
     FilterSection& total = Section(TotalSection);
-    for (std::size_t i = 0; i < total.curve.size(); ++i) {
-        double sum = 0;
-        for (int s = 0; s < TotalSection; ++s)
-            sum += sections[static_cast<std::size_t>(s)].curve[i];
-        total.curve[i] = phaseMode ? FoldPhase(sum) : sum;
-    }
+    std::array<const double*, TotalSection> parts{};
+    for (std::size_t s = 0; s < parts.size(); ++s)
+        parts[s] = sections[s].curve.data();
+    if (phaseMode)
+        ResponseKernels::SumFolded(parts, PhaseLimit, total.curve.data());
+    else
+        ResponseKernels::Sum(parts, total.curve.data());
     if (control)
         control->FFTDraw(total.curve.data(), ResponseGrid::Points, TotalSection, CurveColorOf(channel),
                          TMyPlotStyle::Line);

@@ -44,6 +44,3 @@ private:
 // draw in EffectBusCurveColor.
 inline constexpr TColor EffectBusCurveColor = clWhite;
 TColor CurveColorOf(int channel);
-
-// A sum of phases brought back into -18 .. +18 (half a turn either way), at most two turns.
-double FoldPhase(double sum);

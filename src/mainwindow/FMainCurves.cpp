@@ -6,6 +6,7 @@
 #include "controls/CutFilterStages.h"
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
+#include "controls/ResponseKernels.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LRadioButton.h"
@@ -15,6 +16,7 @@
 #include "protocol/ValueCoding.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -149,12 +151,10 @@ void TfmMain::BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int
         // the cascade: decibels, or phases, add.
         const CutStage& last = stages.back();
         result.SetStage(0, freqHz, StageQ, last.sectionType, last.damping, last.freqScale);
-        for (std::size_t i = 0; i < result.curve.size(); ++i) {
-            double sum = 0;
-            for (int stage = firstStage; stage < firstStage + StageCount; ++stage)
-                sum += plot.Section(stage).curve[i];
-            result.curve[i] = sum;
-        }
+        std::array<const double*, StageCount> stageCurves{};
+        for (std::size_t k = 0; k < stageCurves.size(); ++k)
+            stageCurves[k] = plot.Section(firstStage + static_cast<int>(k)).curve.data();
+        ResponseKernels::Sum(stageCurves, result.curve.data());
     }
     plot.DrawBandMarker(resultIndex, 0, isHighPass ? MarkerShape::HighPassBox : MarkerShape::LowPassBox);
 }

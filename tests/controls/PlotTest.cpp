@@ -59,13 +59,19 @@ TEST_F(PlotFixture, TotalSumsTheFirstTwelveSectionsAndDrawsItAsCurveTwelve)
     EXPECT_EQ(plot->Section(Plot::TotalSection).curve[100], 78); // 1 + 2 + ... + 12
 }
 
-TEST(Plot, PhaseSumsFoldIntoHalfATurnEitherWay)
+TEST_F(PlotFixture, PhaseSumsFoldIntoHalfATurnEitherWay)
 {
     const struct {
         double sum, folded;
     } cases[] = {{40, 4}, {-50, -14}, {60, -12}, {-60, 12}, {18, 18}, {-18, -18}, {18.5, -17.5}, {100, 28}, {5, 5}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(FoldPhase(c.sum), c.folded) << c.sum;
+    plot->SetPhaseMode(true);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        plot->Section(0).curve[i] = cases[i].sum - 1;
+        plot->Section(11).curve[i] = 1;
+    }
+    plot->DrawTotal(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(plot->Section(Plot::TotalSection).curve[i], cases[i].folded) << cases[i].sum;
 }
 
 TEST_F(PlotFixture, TotalFoldsOnlyInPhaseMode)

@@ -1,0 +1,26 @@
+#include "controls/VectorState.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+namespace {
+
+__attribute__((target("avx"))) void ZeroUpper()
+{
+    _mm256_zeroupper();
+}
+
+const bool hasAvx = __builtin_cpu_supports("avx");
+
+} // namespace
+
+void ClearUpperVectorState()
+{
+    if (hasAvx)
+        ZeroUpper();
+}
+#else
+void ClearUpperVectorState()
+{
+}
+#endif
