@@ -92,13 +92,13 @@ void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs
     if (!this->IsCurrent(session))
         return;
     const QPointer<QObject> alive(&this->Context());
-    if (forOwner)
-        this->owner.OnLinkFrame(frame, roundTripMs, session);
+    const FrameUse use = forOwner ? this->owner.OnLinkFrame(frame, roundTripMs, session) : FrameUse::Answer;
     // The owner may have closed or even freed the link from its handler.
     if (!alive || !this->IsCurrent(session))
         return;
-    SendNext();
-    this->FrameHandled();
+    if (use == FrameUse::Answer)
+        SendNext();
+    this->FrameHandled(use);
 }
 
 template <class Link>

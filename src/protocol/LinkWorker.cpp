@@ -155,13 +155,13 @@ bool LinkWorker::ReadAndDeliver(BSTM& input, bool hungUp)
         std::optional<BSTM> frame = assembler.Push(byte);
         if (!frame)
             continue;
-        {
-            const std::lock_guard lock(mutex);
-            policy.OnFrameDelivered();
-        }
         hooks.deliver(std::move(*frame));
         if (!AwaitHandled())
             return false;
+        if (frameAnswered) {
+            const std::lock_guard lock(mutex);
+            policy.OnFrameDelivered();
+        }
     }
     if (!open && !stopRequested)
         hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));

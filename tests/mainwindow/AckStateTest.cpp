@@ -22,8 +22,7 @@ protected:
     {
         LinkedEditor::SetUp();
         GoOnline();
-        Receive(0x2C, BSTM(6, 0));
-        Receive(0x14, {5});
+        ReadOutToCurrentPreset(5);
     }
 
     void Acknowledge(const AckStep& step)
