@@ -39,13 +39,25 @@ std::optional<std::uint8_t> IndexedReplyTo(std::uint8_t requestCode)
 
 } // namespace
 
-void AwaitedReply::OnRequest(const LCmd& request)
+std::optional<AwaitedReply::Step> AwaitedReply::StepOf(const LCmd& request)
 {
     const BSTM& payload = request.GetPayload();
     if (const std::optional<std::uint8_t> code = PlainReplyTo(request.GetCode()))
-        awaited = Step{*code, std::nullopt};
-    else if (const std::optional<std::uint8_t> indexed = IndexedReplyTo(request.GetCode()); indexed && !payload.empty())
-        awaited = Step{*indexed, payload[0]};
+        return Step{*code, std::nullopt};
+    if (const std::optional<std::uint8_t> indexed = IndexedReplyTo(request.GetCode()); indexed && !payload.empty())
+        return Step{*indexed, payload[0]};
+    return std::nullopt;
+}
+
+void AwaitedReply::OnRequest(const LCmd& request)
+{
+    if (std::optional<Step> step = StepOf(request))
+        awaited = step;
+}
+
+bool AwaitedReply::AsksForOwnReply(const BSTM& requestFrame)
+{
+    return !requestFrame.empty() && StepOf(LCmd(requestFrame, LCmd::ModeFrame)).has_value();
 }
 
 bool AwaitedReply::IsExchangeReply(std::uint8_t replyCode)
@@ -64,6 +76,19 @@ bool AwaitedReply::IsExchangeReply(std::uint8_t replyCode)
     case ReplyCode::LockStatus:
     case ReplyCode::GroupTable:
     case ReplyCode::DeviceAddress: return true;
+    default: return false;
+    }
+}
+
+bool AwaitedReply::IsReplyOutsideExchanges(std::uint8_t replyCode)
+{
+    switch (replyCode) {
+    case ReplyCode::Ack:
+    case ReplyCode::PasswordVerdict:
+    case ReplyCode::Levels:
+    case ReplyCode::GateLevels:
+    case ReplyCode::CodecRegister:
+    case ReplyCode::DspRegister: return true;
     default: return false;
     }
 }

@@ -17,6 +17,11 @@ public:
     void OnRequest(const LCmd& request);
     // Whether only an awaited reply may be taken for the code.
     static bool IsExchangeReply(std::uint8_t replyCode);
+    // Whether the window acts on replies of the code outside every exchange (acknowledgements,
+    // levels, registers, the password verdict).
+    static bool IsReplyOutsideExchanges(std::uint8_t replyCode);
+    // The request frame is a step of an exchange, answered by its own reply only.
+    static bool AsksForOwnReply(const BSTM& requestFrame);
     // True when the reply is the awaited one, which is then no longer awaited.
     bool Take(const LCmd& reply);
     void Clear() { awaited.reset(); }
@@ -26,6 +31,7 @@ private:
         std::uint8_t code;
         std::optional<std::uint8_t> index;
     };
+    static std::optional<Step> StepOf(const LCmd& request);
 
     std::optional<Step> awaited;
 };

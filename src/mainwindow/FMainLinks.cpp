@@ -58,6 +58,15 @@ void TfmMain::SetKeepAliveSuppressed(bool suppressed)
     WithOpenLink([&](auto& link) { link.SetKeepAliveSuppressed(suppressed); });
 }
 
+BSTM TfmMain::FrameInFlight() const
+{
+    if (serialLink)
+        return serialLink->FrameInFlight();
+    if (usbLink)
+        return usbLink->FrameInFlight();
+    return netLink ? netLink->FrameInFlight() : BSTM{};
+}
+
 int TfmMain::GetLinkTimeout() const
 {
     const LinkSession* link = OpenLink();

@@ -43,8 +43,14 @@ FrameUse TfmMain::HandleDeviceReply(const BSTM& frame)
         return FrameUse::Answer;
     }
     // A step of an exchange moves on once: a repeated or late reply would start a second
-    // chain of requests beside the first.
-    if (AwaitedReply::IsExchangeReply(reply.GetCode()) && !awaitedReply.Take(reply)) {
+    // chain of requests beside the first. Nor may a repeated acknowledgement or level reply
+    // pass for the answer of an exchange's request in flight, or that request, its answer
+    // lost, would never be sent again.
+    const std::uint8_t code = reply.GetCode();
+    const bool stray = AwaitedReply::IsExchangeReply(code)
+                           ? !awaitedReply.Take(reply)
+                           : AwaitedReply::IsReplyOutsideExchanges(code) && AwaitedReply::AsksForOwnReply(FrameInFlight());
+    if (stray) {
         TraceLine(ReceivedTrafficLine(QStringLiteral("COM R not awaited, ignored: "), frame));
         return FrameUse::Stray;
     }

@@ -94,6 +94,8 @@ public:
     void SetKeepAliveSuppressed(bool suppressed);
     // The reply time-out of the open link; 0 without one.
     int GetLinkTimeout() const;
+    // The open link's frame that waits for its answer; empty without one.
+    BSTM FrameInFlight() const;
     bool HasLink() const;
     // Ignored outside 1 to 250 and when unchanged.
     void SetDeviceId(int id) override;

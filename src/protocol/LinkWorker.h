@@ -44,6 +44,8 @@ public:
 
     // The frame becomes the one to send and resend.
     void Write(BSTM frame);
+    // A frame given to Write has not gone out yet: nothing arriving now can answer it.
+    bool IsWriteWaiting() const { return writeWaiting; }
     // `answered`: the frame answered the one pending; otherwise it stays pending, with its
     // resends, as if the frame had never come.
     void FrameHandled(bool answered = true)
@@ -91,6 +93,7 @@ private:
     std::atomic<bool> running{false};
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> frameAnswered{true};
+    std::atomic<bool> writeWaiting{false};
     std::mutex finishMutex;
     std::condition_variable finished;
     bool done = true;

@@ -122,6 +122,9 @@ TEST_F(Connecting, AnAcknowledgementBeforeThePromptCancelsIt)
 {
     GoOnline();
     Receive(Code::CM_MCS_LOCK_STATUS, {0, 0, 0, 0, 0, 1});
+    // The lock status request answered by the far end first: an acknowledgement while it waits
+    // would be a repeat.
+    Mark();
     Receive(0x01);
     Spin(300);
     EXPECT_EQ(modals.Requests().size(), 1u) << "only the start-up scan was shown";
