@@ -6,6 +6,7 @@
 
 #include "protocol/CommandCode.h"
 #include "protocol/LCmd.h"
+#include "protocol/PresetFile.h"
 
 #include "simulator/Device.h"
 #include "simulator/PresetStream.h"
@@ -35,6 +36,25 @@ inline void PrepareTestProcessor(zpt550sim::Device& device)
     std::copy(other.begin(), other.end(), stream.begin() + zpt550sim::StreamNameOffset);
     device.SetPresetSlot(7, stream);
     device.SetCurrentPreset(3);
+}
+
+// After a unit download: the processor holds exactly the presets with a stream in `streams`,
+// each with the stream bytes a download writes, and the system block apart from its first byte.
+inline void ExpectUnitDownloaded(const zpt550sim::Device& device, const std::array<zpt550sim::Bytes, 21>& streams,
+                                 const SystemBlockBytes& system)
+{
+    constexpr std::size_t StreamBytesWritten = 1268;
+    for (int number = 1; number <= 21; ++number) {
+        SCOPED_TRACE(number);
+        const zpt550sim::Bytes& written = streams[static_cast<std::size_t>(number - 1)];
+        EXPECT_EQ(device.IsPresetStored(number), !written.empty());
+        if (!written.empty()) {
+            const zpt550sim::Bytes slot = device.PresetSlot(number);
+            EXPECT_TRUE(std::equal(written.begin(), written.begin() + StreamBytesWritten, slot.begin()));
+        }
+    }
+    const zpt550sim::Bytes eeprom = device.Eeprom();
+    EXPECT_TRUE(std::equal(system.begin() + 1, system.end(), eeprom.begin() + 1));
 }
 
 // The editor's main window against the simulated processor on a pty pair.

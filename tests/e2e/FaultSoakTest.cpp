@@ -38,7 +38,6 @@ constexpr std::uint32_t DropEvery = 17;
 // reply comes after the resend has gone.
 constexpr int ReplyDelayMs = 1500;
 constexpr int LevelPeriodMs = 300;
-constexpr std::size_t StreamBytesWritten = 1268;
 constexpr int OperationMs = 60000;
 
 std::size_t FaultsAmong(std::size_t frames)
@@ -239,18 +238,7 @@ void FaultSoak::Download()
     // The processor restarts at the end, and the editor goes offline.
     ASSERT_TRUE(WaitFor([&] { return !main->HasLink(); }, OperationMs));
     EXPECT_EQ(device.RestartCount(), 1);
-    for (int number = 1; number <= 21; ++number) {
-        SCOPED_TRACE(number);
-        const bool inFile = number == 2 || number == 9;
-        EXPECT_EQ(device.IsPresetStored(number), inFile);
-        if (inFile) {
-            const zpt550sim::Bytes slot = device.PresetSlot(number);
-            const zpt550sim::Bytes& written = downloaded[static_cast<std::size_t>(number - 1)];
-            EXPECT_TRUE(std::equal(written.begin(), written.begin() + StreamBytesWritten, slot.begin()));
-        }
-    }
-    const zpt550sim::Bytes eeprom = device.Eeprom();
-    EXPECT_TRUE(std::equal(system.begin() + 1, system.end(), eeprom.begin() + 1));
+    ExpectUnitDownloaded(device, downloaded, system);
 }
 
 TEST_P(FaultSoak, EveryExchangeEndsAsOnACleanLine)
