@@ -33,7 +33,11 @@ struct Processor {
 
 class CountingListener : public LinkListener {
 public:
-    void OnLinkFrame(const BSTM&, std::uint32_t, LinkGeneration) override { ++frames; }
+    FrameUse OnLinkFrame(const BSTM&, std::uint32_t, LinkGeneration) override
+    {
+        ++frames;
+        return FrameUse::Answer;
+    }
     void OnLinkEvent(LinkEventCode, int, LinkGeneration) override { ++events; }
     std::size_t frames = 0;
     std::size_t events = 0;

@@ -140,20 +140,9 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::CloseLinks()
 {
-    if (serialLink) {
-        serialLink->Close();
-        serialLink.reset();
-    }
-    if (usbLink) {
-        usbLink->Close();
-        usbLink.reset();
-    }
-    if (netLink) {
-        netLink->Close();
-        netLink.reset();
-    }
-    if (netCarrier)
-        netCarrier->SetActive(false);
+    CloseLink(serialLink);
+    CloseLink(usbLink);
+    CloseLink(netLink);
 }
 
 void TfmMain::CloseMainWindow()

@@ -17,6 +17,8 @@
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/LCommProc.h"
+#include "protocol/LNetProc.h"
+#include "protocol/LUsbProc.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/UnitImageLayout.h"
 
@@ -48,6 +50,7 @@ void TfmMain::ResetTransferState()
 {
     // Nothing an earlier link left half done may carry over to the next processor.
     ackState = AckState::AckIdle;
+    awaitedReply.Clear();
     operation = 0;
     uploadPreset = 0;
     downloadPreset = 0;
@@ -57,7 +60,7 @@ void TfmMain::OpenSerialLink()
 {
     connected = false;
     ResetTransferState();
-    CloseLinks();
+    CloseLink(serialLink);
     serialLink = std::make_unique<LCommProc>(*this, deviceId, dialogs.fmHidData ? &dialogs.fmHidData->Sink() : nullptr);
     if (!serialLink->Open(comPortName, LComm::LinkBaudRate, 8, LComm::NoParity, LComm::OneStopBit)) {
         qWarning("serial port %s: %s", qPrintable(comPortName), qPrintable(serialLink->OpenError()));
@@ -225,13 +228,23 @@ void TfmMain::EndReadOut()
 
 void TfmMain::GoOffline()
 {
+    const bool networkHeld = netLink != nullptr;
     CloseLinks();
+    if (networkHeld && netCarrier && netCarrier->IsActive())
+        netCarrier->SetActive(false);
+    const bool presetFileCutShort = operation == TransferPresetFile;
     ResetTransferState();
+    // The model holds the file already; the window shows what the model holds.
+    if (presetFileCutShort)
+        RefreshFromUnit();
     // The link closed was that of a failed attempt: the window was never online.
     if (dialogs.fmNetwork && !dialogs.fmNetwork->AttemptSucceeded())
         return;
     RestoreProgramFolder();
     connected = false;
+    // A device plugged in while the window was online is found now.
+    if (usbCarrier)
+        usbCarrier->Enumerate();
     SetConnectCaption("SID_CONNECT");
     SetLinkButtonCaption("SID_OFFLINE");
     SetProgramTitle({});
@@ -281,10 +294,11 @@ void TfmMain::tmComScanTimer()
 {
     tmComScan.SetEnabled(false);
     // Another processor answered: during a scan that ends the attempt; otherwise it is ignored.
-    if (!dialogs.fmNetwork || !dialogs.fmNetwork->isVisible() || !HasLink())
+    if (!dialogs.fmNetwork || !dialogs.fmNetwork->isVisible())
         return;
-    CloseLinks();
-    dialogs.fmNetwork->ReportAttempt(false);
+    for (const bool closed : {CloseLink(serialLink), CloseLink(usbLink), CloseLink(netLink)})
+        if (closed)
+            dialogs.fmNetwork->ReportAttempt(false);
 }
 
 void TfmMain::SetProgramTitle(const QString& connectedPort)

@@ -104,11 +104,9 @@ void TfmMain::SendDownloadPart(int part)
                 true);
 }
 
-void TfmMain::OnDownloadChunkReply(std::span<const std::uint8_t> payload)
+void TfmMain::OnDownloadChunkReply()
 {
-    // Only the answer to the part just sent moves the download on; a repeated or stray one
-    // would send parts twice or into a slot no one chose.
-    if (operation != TransferUnitDownload || downloadPart < 0 || payload[0] != downloadPart)
+    if (operation != TransferUnitDownload || downloadPart < 0)
         return;
     if (downloadPart < LastPart) {
         SendDownloadPart(downloadPart + 1);

@@ -58,15 +58,20 @@ void TfmMain::OpenPresetFile()
     if (connected)
         tmInLevelDet.SetEnabled(false);
     unitControl->LoadPresetAndSend(*body);
-    if (connected) {
-        // Only a processor answers the end of the parameters, which ends the transfer.
-        operation = TransferPresetFile;
-        SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_END_PARAMS), true);
-        ShowProgress("SID_DOWNLOAD_PARAMETER", PresetFileSteps);
+    if (!connected) {
+        ShowLoadedPresetFile();
+        return;
     }
-    refreshing = true;
+    // Only a processor answers the end of the parameters, which ends the transfer. Until then
+    // the long time-out stays, so a processor slow on one frame of the burst is not given up.
+    operation = TransferPresetFile;
+    SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_END_PARAMS), true);
+    ShowProgress("SID_DOWNLOAD_PARAMETER", PresetFileSteps);
+}
+
+void TfmMain::ShowLoadedPresetFile()
+{
     RefreshFromUnit();
-    refreshing = false;
     tmInLevelDet.SetEnabled(true);
     SetLinkTimeout(AckStepTimeoutMs);
 }

@@ -35,7 +35,10 @@ LinkSession* TfmMain::OpenLink() const
 void TfmMain::SendCommand(const LCmd& command, bool force)
 {
     // Without a link every edit stays in the model: that is demo mode.
-    WithOpenLink([&](auto& link) { link.Submit(command.ToBytes(LCmd::ModeFrame), force); });
+    WithOpenLink([&](auto& link) {
+        awaitedReply.OnRequest(command);
+        link.Submit(command.ToBytes(LCmd::ModeFrame), force);
+    });
 }
 
 void TfmMain::SetLinkTimeout(int ms)
@@ -53,6 +56,15 @@ void TfmMain::SetLinkResendCount(int count)
 void TfmMain::SetKeepAliveSuppressed(bool suppressed)
 {
     WithOpenLink([&](auto& link) { link.SetKeepAliveSuppressed(suppressed); });
+}
+
+BSTM TfmMain::FrameInFlight() const
+{
+    if (serialLink)
+        return serialLink->FrameInFlight();
+    if (usbLink)
+        return usbLink->FrameInFlight();
+    return netLink ? netLink->FrameInFlight() : BSTM{};
 }
 
 int TfmMain::GetLinkTimeout() const
@@ -77,14 +89,16 @@ void TfmMain::SetDeviceId(int id)
     WithOpenLink([&](auto& link) { link.SetDeviceId(id); });
 }
 
-void TfmMain::OnLinkFrame(const BSTM& frame, std::uint32_t, LinkGeneration generation)
+FrameUse TfmMain::OnLinkFrame(const BSTM& frame, std::uint32_t, LinkGeneration generation)
 {
     // A frame of a link closed since belongs to no exchange of the open one.
     const LinkSession* link = OpenLink();
     if (!link || link->GetGeneration() != generation)
-        return;
+        return FrameUse::Answer;
     // The link waits for this call to return: nothing may escape it.
-    RunGuarded([&] { HandleDeviceReply(frame); });
+    FrameUse use = FrameUse::Answer;
+    RunGuarded([&] { use = HandleDeviceReply(frame); });
+    return use;
 }
 
 void TfmMain::OnLinkEvent(LinkEventCode code, int, LinkGeneration generation)
@@ -99,7 +113,8 @@ void TfmMain::HandleLinkLost(LinkEventCode code)
 {
     if (code == LinkEventCode::LinkNoReply && probing) {
         // The probe went unanswered: this attempt failed, the scan goes on with the next one.
-        CloseLinks();
+        if (!CloseLink(serialLink) && !CloseLink(usbLink))
+            CloseLink(netLink);
         if (dialogs.fmNetwork)
             dialogs.fmNetwork->ReportAttempt(false);
     }

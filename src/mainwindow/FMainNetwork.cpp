@@ -24,7 +24,7 @@ void TfmMain::OpenNetworkLink()
 {
     connected = false;
     ResetTransferState();
-    CloseLinks();
+    CloseLink(netLink);
     if (!netCarrier)
         return;
     netLink = std::make_unique<LNetProc>(*this, deviceId, *netCarrier);
@@ -34,8 +34,16 @@ void TfmMain::OpenNetworkLink()
             dialogs.fmNetwork->ReportAttempt(false);
         return;
     }
-    PointSocketAt(DottedIpText(deviceIp));
+    // The connection the scan's start began carries the probe: a second one would be refused by
+    // a processor that serves one client at a time.
+    ActivateSocket();
     StartProbe(NetProbeTimeoutMs);
+}
+
+void TfmMain::ActivateSocket()
+{
+    netCarrier->SetAddress(DottedIpText(deviceIp));
+    netCarrier->SetActive(true);
 }
 
 void TfmMain::PointSocketAt(const QString& dottedAddress)
@@ -54,10 +62,8 @@ void TfmMain::ConnectByAddress()
         deviceIp = 0;
         return;
     }
-    if (netCarrier && HasDeviceIp()) {
-        netCarrier->SetAddress(DottedIpText(deviceIp));
-        netCarrier->SetActive(true);
-    }
+    if (netCarrier && HasDeviceIp())
+        ActivateSocket();
 }
 
 void TfmMain::SetDeviceAddress(std::uint32_t ip)

@@ -27,12 +27,12 @@ constexpr std::size_t SystemBlockWritten = 18;
 
 } // namespace
 
-void TfmMain::HandleDeviceReply(const BSTM& frame)
+FrameUse TfmMain::HandleDeviceReply(const BSTM& frame)
 {
     const LCmd reply(frame, LCmd::ModeFrame);
     if (IsFromForeignDevice(reply)) {
         tmComScan.SetEnabled(true);
-        return;
+        return FrameUse::Answer;
     }
     // On USB the editor speaks to whichever processor is plugged in, under its ID.
     if (usbLink)
@@ -40,9 +40,22 @@ void TfmMain::HandleDeviceReply(const BSTM& frame)
     const std::optional<std::size_t> minimum = MinimumReplyPayload(reply.GetCode());
     if (minimum && reply.GetPayload().size() < *minimum) {
         TraceLine(ReceivedTrafficLine(QStringLiteral("COM R too short, ignored: "), frame));
-        return;
+        return FrameUse::Answer;
+    }
+    // A step of an exchange moves on once: a repeated or late reply would start a second
+    // chain of requests beside the first. Nor may a repeated acknowledgement or level reply
+    // pass for the answer of an exchange's request in flight, or that request, its answer
+    // lost, would never be sent again.
+    const std::uint8_t code = reply.GetCode();
+    const bool stray = AwaitedReply::IsExchangeReply(code)
+                           ? !awaitedReply.Take(reply)
+                           : AwaitedReply::IsReplyOutsideExchanges(code) && AwaitedReply::AsksForOwnReply(FrameInFlight());
+    if (stray) {
+        TraceLine(ReceivedTrafficLine(QStringLiteral("COM R not awaited, ignored: "), frame));
+        return FrameUse::Stray;
     }
     DispatchReply(reply);
+    return FrameUse::Answer;
 }
 
 bool TfmMain::IsFromForeignDevice(const LCmd& reply) const
@@ -79,7 +92,7 @@ void TfmMain::DispatchReply(const LCmd& reply)
     case ReplyCode::DeviceAddress: OnDeviceAddressReply(payload); break;
     case ReplyCode::Eeprom: OnEepromReply(payload); break;
     case ReplyCode::SlotChunk: OnSlotChunkReply(payload); break;
-    case ReplyCode::DownloadPart: OnDownloadChunkReply(payload); break;
+    case ReplyCode::DownloadPart: OnDownloadChunkReply(); break;
     default: break;
     }
 }
@@ -160,6 +173,7 @@ void TfmMain::OnEndParams()
     operation = 0;
     SendCommand(CM_MCS_CMD(GetDeviceId(), Code::CM_MCS_KEEP_ALIVE), false);
     FinishProgress();
+    ShowLoadedPresetFile();
 }
 
 void TfmMain::TraceLine(const QString& line)

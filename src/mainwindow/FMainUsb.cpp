@@ -53,7 +53,7 @@ void TfmMain::OpenUsbLink()
 {
     connected = false;
     ResetTransferState();
-    CloseLinks();
+    CloseLink(usbLink);
     if (!usbCarrier)
         return;
     usbLink = std::make_unique<LUsbProc>(*this, deviceId, *usbCarrier);

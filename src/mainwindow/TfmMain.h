@@ -5,6 +5,7 @@
 #include "dialogs/EditorHost.h"
 #include "mainwindow/LevelDisplay.h"
 #include "mainwindow/AckState.h"
+#include "mainwindow/AwaitedReply.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/GainPage.h"
@@ -101,15 +102,18 @@ public:
     void SetKeepAliveSuppressed(bool suppressed);
     // The reply time-out of the open link; 0 without one.
     int GetLinkTimeout() const;
+    // The open link's frame that waits for its answer; empty without one.
+    BSTM FrameInFlight() const;
     bool HasLink() const;
     // Ignored outside 1 to 250 and when unchanged.
     void SetDeviceId(int id) override;
-    void OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override;
+    FrameUse OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override;
     void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override;
     void HandleLinkLost(LinkEventCode code);
 
-    // Replies and the acknowledgement states (FMainReplies.cpp).
-    void HandleDeviceReply(const BSTM& frame);
+    // Replies and the acknowledgement states (FMainReplies.cpp). A stray reply is a repeat or a
+    // late answer that no exchange waits for.
+    FrameUse HandleDeviceReply(const BSTM& frame);
     AckState GetAckState() const { return ackState; }
     // An operation that waits for the processor's acknowledgement; refused (false) offline,
     // so no state is left behind for the next processor.
@@ -244,7 +248,18 @@ private:
     void FormCreate();
     void CreatePlots();
     void SeedTransferPlots();
+    // Closes every held link, in the order serial, USB, network; the socket stays as it is.
     void CloseLinks();
+    // Closes and frees the link when one is held; true when one was.
+    template <class Link>
+    static bool CloseLink(std::unique_ptr<Link>& link)
+    {
+        if (!link)
+            return false;
+        link->Close();
+        link.reset();
+        return true;
+    }
 
     // FMainFrame.cpp and FMainMenu.cpp
     void BuildFrame();
@@ -304,6 +319,8 @@ private:
     // FMainFiles.cpp
     void OpenPresetFile();
     void SavePresetFile();
+    // The window from the model a preset file was loaded into, level polling on again.
+    void ShowLoadedPresetFile();
     // The information window with one message.
     void ShowInformation(const char* textKey);
 
@@ -318,7 +335,8 @@ private:
     // FMainDownload.cpp
     void DownloadUnitFile();
     void DownloadNextPreset();
-    void OnDownloadChunkReply(std::span<const std::uint8_t> payload);
+    // The answer to the part in flight (the dispatcher takes no other).
+    void OnDownloadChunkReply();
     void SendDownloadPart(int part);
     void EndDownload();
     // The preset records of the unit file being downloaded, and the part whose reply is
@@ -338,6 +356,8 @@ private:
     // FMainUsb.cpp and FMainNetwork.cpp
     void CreateLinkCarriers();
     void StartProbe(int timeoutMs);
+    // Connects the socket to the device address; one already connecting or connected stays.
+    void ActivateSocket();
     void OnDeviceAddressReply(std::span<const std::uint8_t> payload);
     QString ConnectedPortText() const;
     bool IsOnlineOverSerialOrNetwork() const;
@@ -406,6 +426,7 @@ private:
     bool refreshing = false;
     int operation = 0;
     AckState ackState = AckState::AckIdle;
+    AwaitedReply awaitedReply;
     int uploadPreset = 0;
     int downloadPreset = 0;
     std::array<std::uint8_t, 19> systemBlock{};

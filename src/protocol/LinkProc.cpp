@@ -32,6 +32,7 @@ template <class Link>
 void LinkProc<Link>::OnSessionStarted()
 {
     queue.Clear();
+    inFlight.clear();
     StartRoundTrip();
     keepAliveTimer.SetEnabled(true);
 }
@@ -59,7 +60,8 @@ void LinkProc<Link>::Submit(BSTM frame, bool force)
     keepAliveTimer.SetEnabled(true);
     if (std::optional<BSTM> now = queue.Submit(std::move(frame), force)) {
         StartRoundTrip();
-        Link::Send(*now);
+        inFlight = std::move(*now);
+        Link::Send(inFlight);
     }
 }
 
@@ -92,21 +94,28 @@ void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs
     if (!this->IsCurrent(session))
         return;
     const QPointer<QObject> alive(&this->Context());
-    if (forOwner)
-        this->owner.OnLinkFrame(frame, roundTripMs, session);
+    // A frame read before the frame in flight went out cannot be its answer; releasing the next
+    // frame for it would replace the one in flight before it is written.
+    const bool beforeTheWrite = this->Worker().IsWriteWaiting();
+    FrameUse use = forOwner ? this->owner.OnLinkFrame(frame, roundTripMs, session) : FrameUse::Answer;
     // The owner may have closed or even freed the link from its handler.
     if (!alive || !this->IsCurrent(session))
         return;
-    SendNext();
-    this->FrameHandled();
+    if (beforeTheWrite)
+        use = FrameUse::Stray;
+    if (use == FrameUse::Answer)
+        SendNext();
+    this->FrameHandled(use);
 }
 
 template <class Link>
 void LinkProc<Link>::SendNext()
 {
-    if (std::optional<BSTM> next = queue.Next()) {
+    std::optional<BSTM> next = queue.Next();
+    inFlight = next.value_or(BSTM{});
+    if (next) {
         StartRoundTrip();
-        Link::Send(*next);
+        Link::Send(inFlight);
     }
 }
 

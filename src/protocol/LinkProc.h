@@ -43,6 +43,8 @@ public:
     void OnKeepAliveTimer();
 
     bool IsBusy() const { return queue.IsBusy(); }
+    // The frame sent last and not yet answered; empty while the link is idle.
+    const BSTM& FrameInFlight() const { return inFlight; }
     std::size_t WaitingFrames() const { return queue.Waiting(); }
 
 protected:
@@ -56,6 +58,7 @@ private:
     std::uint32_t RoundTripMs() const;
 
     SendQueue queue;
+    BSTM inFlight;
     Timer keepAliveTimer;
     int deviceId;
     int keepAliveTimeoutMs;

@@ -58,7 +58,7 @@ protected:
     virtual void DeliverFrame(BSTM frame) = 0;
     // Frames the owner should not see (a serial port at the wrong rate) still release the queue.
     virtual bool FramesReachOwner() const { return true; }
-    void FrameHandled() { worker.FrameHandled(); }
+    void FrameHandled(FrameUse use) { worker.FrameHandled(use == FrameUse::Answer); }
     void TraceReceived(const BSTM& frame);
 
     // Runs the call on the owner's thread later; dropped when the link is freed first.

@@ -44,7 +44,9 @@ bool LinkWorker::Start()
         const std::lock_guard lock(mutex);
         policy.OnFrameDelivered();
         sendBuffer.clear();
+        writeWaiting = false;
     }
+    frameAnswered = true;
     stopRequested = false;
     done = false;
     running = true;
@@ -78,6 +80,7 @@ void LinkWorker::Write(BSTM frame)
     {
         const std::lock_guard lock(mutex);
         sendBuffer = std::move(frame);
+        writeWaiting = true;
     }
     writeEvent.Signal();
 }
@@ -155,13 +158,13 @@ bool LinkWorker::ReadAndDeliver(BSTM& input, bool hungUp)
         std::optional<BSTM> frame = assembler.Push(byte);
         if (!frame)
             continue;
-        {
-            const std::lock_guard lock(mutex);
-            policy.OnFrameDelivered();
-        }
         hooks.deliver(std::move(*frame));
         if (!AwaitHandled())
             return false;
+        if (frameAnswered) {
+            const std::lock_guard lock(mutex);
+            policy.OnFrameDelivered();
+        }
     }
     if (!open && !stopRequested)
         hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
@@ -192,6 +195,7 @@ bool LinkWorker::WriteRequested()
     {
         const std::lock_guard lock(mutex);
         frame = sendBuffer;
+        writeWaiting = false;
         const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
         policy.OnWrite(Clock::now(), prompt);
     }

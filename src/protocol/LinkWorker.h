@@ -44,7 +44,15 @@ public:
 
     // The frame becomes the one to send and resend.
     void Write(BSTM frame);
-    void FrameHandled() { handledEvent.Signal(); }
+    // A frame given to Write has not gone out yet: nothing arriving now can answer it.
+    bool IsWriteWaiting() const { return writeWaiting; }
+    // `answered`: the frame answered the one pending; otherwise it stays pending, with its
+    // resends, as if the frame had never come.
+    void FrameHandled(bool answered = true)
+    {
+        frameAnswered = answered;
+        handledEvent.Signal();
+    }
 
     void SetTimeout(int ms);
     int GetTimeout() const;
@@ -84,6 +92,8 @@ private:
     std::thread thread;
     std::atomic<bool> running{false};
     std::atomic<bool> stopRequested{false};
+    std::atomic<bool> frameAnswered{true};
+    std::atomic<bool> writeWaiting{false};
     std::mutex finishMutex;
     std::condition_variable finished;
     bool done = true;

@@ -6,6 +6,7 @@
 
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
+#include "platform/LBitmapButton.h"
 #include "protocol/CommandCode.h"
 #include "protocol/LUnitControl.h"
 
@@ -49,6 +50,24 @@ TEST_F(EditorOverNetwork, TheStartUpScanConnectsReadsTheUnitAndPollsTheLevels)
     EXPECT_EQ(main->GetCurrentPreset(), 5);
     EXPECT_EQ(main->windowTitle(), "KORVANE ZPT-550 DSP Processor Editor V1.0    Connected Port => IP : 127.0.0.1");
     EXPECT_FALSE(main->Dialogs().fmNetwork->isVisible());
+}
+
+TEST_F(EditorOverNetwork, EachScanProbesOverTheOneConnectionItStarted)
+{
+    StartEditor(Environment());
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    EXPECT_EQ(server.AcceptCount(), 1);
+
+    // Going offline closes the connection; the next scan opens one, and only one, again.
+    auto& linkButton = *main->FindComponentAs<LBitmapButton>("rzbMenuLink");
+    linkButton.Click();
+    ASSERT_TRUE(WaitFor([&] { return !main->HasLink() && linkButton.isEnabled(); }));
+    device.ClearReceivedFrames();
+    AnswerTheScan();
+    AnswerTheProgressWindow();
+    linkButton.Click();
+    ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
+    EXPECT_EQ(server.AcceptCount(), 2);
 }
 
 TEST_F(EditorOverNetwork, RepliesCutOrJoinedByTheStreamLoseNothing)

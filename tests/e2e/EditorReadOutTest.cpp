@@ -19,17 +19,7 @@ TEST_F(EditorAgainstSimulator, ReadsTheWholeUnitInOrderAndThenPollsTheLevels)
 {
     ConnectAndReadOut();
 
-    std::vector<Request> expected = {{Code::CM_MCS_CONNECT, {}},
-                                     {Code::CM_MCS_IDENTITY, {}},
-                                     {Code::CM_MCS_LOCK_STATUS, {}},
-                                     {Code::CM_MCS_PRESET_FLAGS, {}},
-                                     {Code::CM_MCS_CURRENT_PRESET, {}}};
-    for (std::uint8_t k = 0; k < 21; ++k)
-        expected.push_back({Code::CM_MCS_READ_PRESET_NAME, {k}});
-    expected.push_back({Code::CM_MCS_GROUP_TABLE, {0}});
-    for (std::uint8_t k = 0; k < 26; ++k)
-        expected.push_back({Code::CM_MCS_READ_IMAGE, {k}});
-    expected.push_back({Code::CM_MCS_KEEP_ALIVE, {}});
+    const std::vector<Request> expected = ReadOutRequests();
     const std::vector<Request> requests = Requests();
     ASSERT_GT(requests.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), requests.begin()));

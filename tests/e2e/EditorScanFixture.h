@@ -18,16 +18,22 @@ protected:
 
     void StartEditor(const LinkEnvironment& environment)
     {
+        AnswerTheScan();
+        AnswerTheProgressWindow();
+        main = std::make_unique<TfmMain>(environment, &hidBus);
+        main->CreateDialogs();
+        main->show();
+    }
+
+    // The next modal window is the scan dialog, answered once the scan has ended.
+    void AnswerTheScan()
+    {
         modals.Answer([this](const ModalRequest& request) {
             EXPECT_EQ(request.formName, "fmNetwork");
             WaitFor([&] { return !request.form || request.form->GetModalResult() != mrNone || ScanExhausted(); },
                     30000);
             return int(mrNone);
         });
-        AnswerTheProgressWindow();
-        main = std::make_unique<TfmMain>(environment, &hidBus);
-        main->CreateDialogs();
-        main->show();
     }
 
     bool ScanExhausted() const

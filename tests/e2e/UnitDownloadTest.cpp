@@ -92,19 +92,7 @@ TEST_F(UnitDownloadToSimulator, WritesEveryStoredPresetThenRestartsTheProcessor)
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FALSE(main->IsOnline());
-
-    for (int number = 1; number <= 21; ++number) {
-        SCOPED_TRACE(number);
-        const bool inFile = number == 3 || number == 7;
-        EXPECT_EQ(device.IsPresetStored(number), inFile);
-        if (inFile) {
-            const zpt550sim::Bytes slot = device.PresetSlot(number);
-            const zpt550sim::Bytes& written = streams[static_cast<std::size_t>(number - 1)];
-            EXPECT_TRUE(std::equal(written.begin(), written.begin() + StreamBytesWritten, slot.begin()));
-        }
-    }
-    const zpt550sim::Bytes eeprom = device.Eeprom();
-    EXPECT_TRUE(std::equal(system.begin() + 1, system.end(), eeprom.begin() + 1));
+    ExpectUnitDownloaded(device, streams, system);
 }
 
 } // namespace

@@ -22,8 +22,7 @@ protected:
     {
         LinkedEditor::SetUp();
         GoOnline();
-        Receive(0x2C, BSTM(6, 0));
-        Receive(0x14, {5});
+        ReadOutToCurrentPreset(5);
     }
 
     void Acknowledge(const AckStep& step)
@@ -74,6 +73,9 @@ TEST_F(AckStates, AStoreMovesTheProgressAndEndsIt)
     TfmProcess& progress = *main->Dialogs().fmProcess;
     progress.Begin("Store preset now , please wait...", 3);
     ASSERT_TRUE(main->SetAckState(AckState::AckStoreName));
+    // The preset name request of the read-out answered by the far end first: an
+    // acknowledgement while it waits would be a repeat.
+    Mark();
     Receive(0x01);
     EXPECT_EQ(progress.GetPosition(), 1);
     EXPECT_TRUE(progress.IsRunning());

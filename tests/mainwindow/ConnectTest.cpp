@@ -5,6 +5,7 @@
 #include "dialogs/FProcess.h"
 #include "mainwindow/ControlCaption.h"
 #include "mainwindow/IdentityCheck.h"
+#include "protocol/UsbCarrier.h"
 
 #include <QAction>
 
@@ -121,6 +122,9 @@ TEST_F(Connecting, AnAcknowledgementBeforeThePromptCancelsIt)
 {
     GoOnline();
     Receive(Code::CM_MCS_LOCK_STATUS, {0, 0, 0, 0, 0, 1});
+    // The lock status request answered by the far end first: an acknowledgement while it waits
+    // would be a repeat.
+    Mark();
     Receive(0x01);
     Spin(300);
     EXPECT_EQ(modals.Requests().size(), 1u) << "only the start-up scan was shown";
@@ -139,14 +143,18 @@ TEST_F(Connecting, ThePromptIsNotOpenedASecondTime)
 TEST_F(Connecting, AReadOutThatEndsQuicklyLeavesNoProgressWindowOpen)
 {
     GoOnline();
+    Receive(Code::CM_MCS_LOCK_STATUS, BSTM(6, 0));
     Receive(Code::CM_MCS_PRESET_FLAGS, BSTM(21, 0));
     EXPECT_TRUE(main->Dialogs().fmProcess->IsRunning());
     EXPECT_EQ(main->Dialogs().fmProcess->GetStatusText(), "Upload parameters now , please wait...");
-    Receive(0x24, [] {
+    Receive(Code::CM_MCS_CURRENT_PRESET, {1});
+    AnswerPresetNames(0, 20);
+    Receive(Code::CM_MCS_GROUP_TABLE, BSTM(24, 0));
+    for (std::uint8_t k = 0; k < 26; ++k) {
         BSTM chunk(51, 0);
-        chunk[0] = 25;
-        return chunk;
-    }());
+        chunk[0] = k;
+        Receive(0x24, chunk);
+    }
     Spin(300);
     EXPECT_EQ(modals.Requests().size(), 1u);
     EXPECT_FALSE(main->Dialogs().fmProcess->isVisible());
@@ -175,6 +183,24 @@ TEST_F(Connecting, OpeningALinkForgetsWhatTheLastOneLeftHalfDone)
     EXPECT_EQ(main->GetAckState(), AckState::AckIdle);
     EXPECT_FALSE(main->IsConnected());
     EXPECT_TRUE(main->IsProbing());
+}
+
+TEST_F(Connecting, GoingOfflineLooksForTheUsbDeviceAgain)
+{
+    // Plugged in while it could not be opened (in use elsewhere), free by the time the
+    // window goes offline; no device-list change tells of that.
+    FakeHidDevice device(QStringLiteral("/dev/fake-hidraw5"), UsbCarrier::VendorId, UsbCarrier::ProductId);
+    device.SetOpenable(false);
+    hidBus.Plug(device);
+    Spin(50);
+    ASSERT_FALSE(main->HasUsbDevice());
+    device.SetOpenable(true);
+    GoOnline();
+    // The scan dialog takes its report of the accepted identity a moment later.
+    Spin(200);
+    main->GoOffline();
+    EXPECT_TRUE(main->HasUsbDevice());
+    main.reset();
 }
 
 TEST_F(Connecting, APortThatCannotBeOpenedReportsABrokenLink)

@@ -14,8 +14,6 @@ namespace {
 
 namespace Code = CommandCode;
 
-class Dispatch : public LinkedEditor {};
-
 BSTM Bytes(std::size_t count, std::uint8_t first = 0)
 {
     BSTM bytes(count, 0);
@@ -23,6 +21,20 @@ BSTM Bytes(std::size_t count, std::uint8_t first = 0)
         bytes[0] = first;
     return bytes;
 }
+
+class Dispatch : public LinkedEditor {
+protected:
+    // The read-out answered in order up to the image chunks; chunk `next` is asked for next.
+    void ReadOutToImageChunk(std::uint8_t next)
+    {
+        GoOnline();
+        ReadOutToCurrentPreset(1);
+        AnswerPresetNames(0, 20);
+        Receive(0x6C, Bytes(24));
+        for (std::uint8_t k = 0; k < next; ++k)
+            Receive(0x24, Bytes(51, k));
+    }
+};
 
 TEST_F(Dispatch, TheProbeIsSentForcedWithTheProbeSettings)
 {
@@ -47,19 +59,21 @@ TEST_F(Dispatch, WhatAnEarlierLinkReportsIsDropped)
 TEST_F(Dispatch, EachReplyCodeReachesItsHandler)
 {
     GoOnline();
+    Receive(0x2C, Bytes(6));
     std::size_t mark = Mark();
+    BSTM flags = Bytes(21);
+    flags[2] = 0xFF;
+    Receive(0x22, flags);
+    main->FinishProgress();
+    EXPECT_TRUE(main->UnitControl().IsPresetStored(2));
+    EXPECT_EQ(Codes(SentSince(mark)), std::vector<std::uint8_t>{Code::CM_MCS_CURRENT_PRESET});
 
+    mark = Mark();
     Receive(0x14, {7});
     EXPECT_EQ(main->GetCurrentPreset(), 7);
     EXPECT_EQ(Codes(SentSince(mark)), std::vector<std::uint8_t>{Code::CM_MCS_READ_PRESET_NAME});
 
-    mark = Mark();
-    BSTM flags = Bytes(21);
-    flags[2] = 0xFF;
-    Receive(0x22, flags);
-    EXPECT_TRUE(main->UnitControl().IsPresetStored(2));
-    EXPECT_EQ(Codes(SentSince(mark)), std::vector<std::uint8_t>{Code::CM_MCS_CURRENT_PRESET});
-
+    AnswerPresetNames(0, 5);
     mark = Mark();
     BSTM name = Bytes(15, 6);
     std::copy_n("Town Hall     ", 14, name.begin() + 1);
@@ -71,6 +85,7 @@ TEST_F(Dispatch, EachReplyCodeReachesItsHandler)
     EXPECT_EQ(main->UnitControl().GetPresetName()[0], 'T') << "preset 7 is the current one";
     EXPECT_NE(main->Dialogs().fmRecallPreset->PresetListText().find("U07=  Town Hall"), std::string::npos);
 
+    AnswerPresetNames(7, 20);
     mark = Mark();
     BSTM groups = Bytes(24);
     groups[0] = 0x55;
@@ -90,6 +105,8 @@ TEST_F(Dispatch, EachReplyCodeReachesItsHandler)
 TEST_F(Dispatch, TheLastPresetNameAsksForTheGroupTableAndLaterIndexesAreIgnored)
 {
     GoOnline();
+    ReadOutToCurrentPreset(1);
+    AnswerPresetNames(0, 19);
     std::size_t mark = Mark();
     Receive(0x29, Bytes(15, 20));
     std::vector<Sent> sent = SentSince(mark);
@@ -106,7 +123,7 @@ TEST_F(Dispatch, TheLastPresetNameAsksForTheGroupTableAndLaterIndexesAreIgnored)
 
 TEST_F(Dispatch, ImageChunksAskForTheNextUntilTheLastEndsTheReadOut)
 {
-    GoOnline();
+    ReadOutToImageChunk(24);
     std::size_t mark = Mark();
     Receive(0x24, Bytes(51, 24));
     std::vector<Sent> sent = SentSince(mark);
@@ -119,6 +136,44 @@ TEST_F(Dispatch, ImageChunksAskForTheNextUntilTheLastEndsTheReadOut)
     EXPECT_EQ(Codes(SentSince(mark)), std::vector<std::uint8_t>{Code::CM_MCS_KEEP_ALIVE});
     EXPECT_TRUE(main->FindComponentAs<LBitmapButton>("rzbMenuLink")->isEnabled());
     EXPECT_TRUE(main->FindComponentAs<LBitmapButton>("rzbMenuLink")->GetDown());
+}
+
+TEST_F(Dispatch, ARepeatOfAStepAlreadyTakenOrAReplyFromAheadIsIgnoredAndLogged)
+{
+    main->Dialogs().fmHidData->show();
+    ReadOutToImageChunk(1);
+    const UnitImageBytes image = main->UnitControl().GetImage();
+    const std::string recallList = main->Dialogs().fmRecallPreset->PresetListText();
+    BSTM ahead(51, 0x77);
+    ahead[0] = 2;
+    BSTM lastName(15, 'X');
+    lastName[0] = 20;
+    const std::string identity = "ZPT550 V010";
+    const std::vector<std::pair<std::uint8_t, BSTM>> strays = {
+        {0x10, {}},        {0x13, BSTM(identity.begin(), identity.end())},
+        {0x2C, Bytes(6)},  {0x22, Bytes(21)},
+        {0x14, {9}},       {0x29, lastName},
+        {0x6C, Bytes(24)}, {0x24, Bytes(51, 0)},
+        {0x24, ahead},     {0x0F, {}},
+        {0x19, Bytes(19)}, {0x28, Bytes(51, 1)},
+        {0x25, {1}},
+    };
+    const std::size_t mark = Mark();
+    for (const auto& [code, payload] : strays)
+        EXPECT_EQ(main->HandleDeviceReply(Reply(code, payload)), FrameUse::Stray) << int(code);
+    EXPECT_TRUE(SentSince(mark).empty());
+    EXPECT_EQ(main->UnitControl().GetImage(), image);
+    EXPECT_EQ(main->GetCurrentPreset(), 1);
+    EXPECT_EQ(main->Dialogs().fmRecallPreset->PresetListText(), recallList);
+    ASSERT_TRUE(WaitFor([&] {
+        return main->Dialogs().fmHidData->Lines().filter("not awaited, ignored").size() ==
+               static_cast<qsizetype>(strays.size());
+    }));
+    main->Dialogs().fmHidData->hide();
+
+    const Sent next = AnswerWith(0x24, Bytes(51, 1));
+    EXPECT_EQ(next.code, Code::CM_MCS_READ_IMAGE);
+    EXPECT_EQ(next.payload, BSTM{2}) << "the awaited chunk still moves the read-out on";
 }
 
 TEST_F(Dispatch, RepliesShorterThanTheirLayoutAreIgnoredWholeAndLogged)

@@ -42,6 +42,25 @@ protected:
         const std::string identity = "ZPT550 V010";
         Receive(CommandCode::CM_MCS_IDENTITY, BSTM(identity.begin(), identity.end()));
     }
+    // The read-out from the lock status on to the current preset, in the processor's order:
+    // the panel open, no preset stored, the progress window closed before it shows. The name
+    // of preset 1 is asked for next.
+    void ReadOutToCurrentPreset(std::uint8_t preset)
+    {
+        Receive(CommandCode::CM_MCS_LOCK_STATUS, BSTM(6, 0));
+        Receive(CommandCode::CM_MCS_PRESET_FLAGS, BSTM(21, 0));
+        main->FinishProgress();
+        Receive(CommandCode::CM_MCS_CURRENT_PRESET, {preset});
+    }
+    // The names of presets first + 1 to last + 1, as the read-out asks for them, all blank.
+    void AnswerPresetNames(std::uint8_t first, std::uint8_t last)
+    {
+        for (int index = first; index <= last; ++index) {
+            BSTM name(15, ' ');
+            name[0] = static_cast<std::uint8_t>(index);
+            Receive(CommandCode::CM_MCS_READ_PRESET_NAME, name);
+        }
+    }
 
     // One frame the editor wrote.
     struct Sent {

@@ -5,6 +5,7 @@
 #include "dialogs/FProcess.h"
 #include "mainwindow/PresetFileName.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/NameBytes.h"
 #include "protocol/PresetFile.h"
 
 #include <QDir>
@@ -121,15 +122,28 @@ TEST_F(PresetFiles, CancelledDialogsDoNothing)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-class PresetFileSent : public LinkedEditor {};
+class PresetFileSent : public LinkedEditor {
+protected:
+    // A file whose preset is named "From File", while the window shows "Before".
+    QString WriteNamedFile()
+    {
+        LUnitControl& model = main->UnitControl();
+        model.ApplyPresetName(ToPresetNameBytes("From File"));
+        const QString name = dir.filePath("sent.prs");
+        WriteAll(name, QByteArray::fromStdString(model.SerializePreset() + "\r\n"));
+        model.ApplyPresetName(ToPresetNameBytes("Before"));
+        main->RefreshFromUnit();
+        return name;
+    }
+    QString ShownName() const { return main->FindComponentAs<LLabel>("lbPstName")->GetCaption().trimmed(); }
 
-TEST_F(PresetFileSent, AnOpenedFileIsSentBetweenBeginAndEnd)
+    QTemporaryDir dir;
+};
+
+TEST_F(PresetFileSent, AnOpenedFileIsSentBetweenBeginAndEndAndTheWindowFollowsItsEnd)
 {
     GoOnline();
-    QTemporaryDir dir;
-    const QString name = dir.filePath("sent.prs");
-    WriteAll(name, QByteArray::fromStdString(main->UnitControl().SerializePreset() + "\r\n"));
-    modals.AnswerFile(name);
+    modals.AnswerFile(WriteNamedFile());
     modals.Answer(mrNone);
     const std::size_t mark = Mark();
     main->OpenClick();
@@ -141,12 +155,37 @@ TEST_F(PresetFileSent, AnOpenedFileIsSentBetweenBeginAndEnd)
     TfmProcess& progress = *main->Dialogs().fmProcess;
     EXPECT_EQ(progress.GetMaximum(), 250);
     EXPECT_EQ(progress.GetStatusText(), main->GetSidText("SID_DOWNLOAD_PARAMETER"));
-    EXPECT_EQ(main->GetLinkTimeout(), 5000);
 
+    // Until the processor has answered the end of the parameters: the long time-out, no level
+    // polling, and the window as it was.
+    const std::size_t burstEnd = Mark();
+    Spin(700);
+    EXPECT_EQ(main->GetLinkTimeout(), 50000);
+    EXPECT_FALSE(Wrote(Code::CM_MCS_LEVELS, burstEnd));
+    EXPECT_EQ(ShownName(), "Before");
     Receive(0x01);
     EXPECT_EQ(progress.GetPosition(), 1);
+    EXPECT_EQ(main->GetLinkTimeout(), 50000);
+
+    const std::size_t end = Mark();
     Receive(Code::CM_MCS_END_PARAMS);
     EXPECT_FALSE(progress.IsRunning());
+    EXPECT_EQ(main->GetLinkTimeout(), 5000);
+    EXPECT_EQ(ShownName(), "From File");
+    EXPECT_TRUE(WaitFor([&] { return Wrote(Code::CM_MCS_KEEP_ALIVE, end) && Wrote(Code::CM_MCS_LEVELS, end); }));
+}
+
+TEST_F(PresetFileSent, ALinkLostBeforeTheEndStillShowsTheFileInTheWindow)
+{
+    GoOnline();
+    modals.AnswerFile(WriteNamedFile());
+    modals.Answer(mrNone);
+    main->OpenClick();
+    Spin(200);
+    modals.Answer(mrCancel);
+    main->HandleLinkLost(LinkEventCode::LinkNoReply);
+    EXPECT_FALSE(main->IsOnline());
+    EXPECT_EQ(ShownName(), "From File");
 }
 
 } // namespace

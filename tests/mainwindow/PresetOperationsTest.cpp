@@ -18,8 +18,7 @@ protected:
     {
         LinkedEditor::SetUp();
         GoOnline();
-        Receive(0x2C, BSTM(6, 0));
-        Receive(0x14, {5});
+        ReadOutToCurrentPreset(5);
         meter = new LProgressBar(main.get());
         meter->setObjectName("pbLevelEff");
         meter->SetPosition(4);

@@ -27,7 +27,9 @@ protected:
         BSTM flags(21, 0);
         for (const int number : numbers)
             flags[static_cast<std::size_t>(number - 1)] = 0xFF;
+        Receive(0x2C, BSTM(6, 0));
         Receive(0x22, flags);
+        main->FinishProgress();
     }
     void ExpectPresetRead(int number)
     {

@@ -130,6 +130,31 @@ TEST_F(SerialLink, AnsweredFrameIsNotResent)
     EXPECT_TRUE(listener.events.empty());
 }
 
+TEST_F(SerialLink, AStrayFrameLeavesTheFrameInFlightWaitingAndResentAndReleasesNothing)
+{
+    peer.SetScript(Silent);
+    ASSERT_TRUE(Open());
+    link->SetTimeout(300);
+    link->SetRetries(1);
+    const BSTM request = Frame(CM_MCS_CMD(1, Code::CM_MCS_READ_IMAGE, 4));
+    const BSTM waiting = Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS));
+    link->Submit(request, true);
+    link->Submit(waiting, true);
+    ASSERT_TRUE(PeerReceives(1));
+
+    const BSTM stray = ScriptedPeer::Reply(0x24, {3});
+    listener.isStray = [&](const BSTM& frame) { return frame == stray; };
+    peer.WriteRaw(stray);
+    ASSERT_TRUE(PeerReceives(2)) << "the frame in flight is resent at its time-out";
+    EXPECT_EQ(peer.Received(), (std::vector<BSTM>{request, request}));
+    EXPECT_EQ(link->WaitingFrames(), 1u);
+
+    peer.WriteRaw(ScriptedPeer::Reply(0x24, {4}));
+    ASSERT_TRUE(PeerReceives(3));
+    EXPECT_EQ(peer.Received().back(), waiting);
+    EXPECT_EQ(listener.frames.size(), 2u);
+}
+
 TEST_F(SerialLink, RoundTripIsMeasuredFromTheFrameThatLeft)
 {
     peer.SetScript(Silent);

@@ -19,11 +19,12 @@ public:
         LinkGeneration generation;
     };
 
-    void OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override
+    FrameUse OnLinkFrame(const BSTM& frame, std::uint32_t roundTripMs, LinkGeneration generation) override
     {
         frames.push_back({frame, roundTripMs, generation});
         if (onFrame)
             onFrame(frame);
+        return isStray && isStray(frame) ? FrameUse::Stray : FrameUse::Answer;
     }
     void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override
     {
@@ -33,4 +34,6 @@ public:
     std::vector<Frame> frames;
     std::vector<Event> events;
     std::function<void(const BSTM&)> onFrame;
+    // Frames the owner takes for no answer of the frame in flight; none when unset.
+    std::function<bool(const BSTM&)> isStray;
 };

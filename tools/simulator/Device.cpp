@@ -178,15 +178,19 @@ Bytes Device::Ack(std::uint8_t acknowledged) const { return Reply(code::Ack, std
 
 std::vector<Outgoing> Device::ApplyFaults(std::uint32_t number, std::vector<Bytes> replies) const
 {
-    if (replies.empty() || number == faults.dropReplyTo)
+    const auto hits = [number](std::uint32_t once, std::uint32_t every) {
+        return number == once || (every != 0 && number % every == 0);
+    };
+    if (replies.empty() || hits(faults.dropReplyTo, faults.dropReplyEvery))
         return {};
     std::vector<Outgoing> out;
-    if (number == faults.garbageBeforeReplyTo)
+    if (hits(faults.garbageBeforeReplyTo, faults.garbageBeforeReplyEvery))
         out.push_back({faults.garbage});
-    const std::uint32_t copies = 1 + faults.floodCopies + (number == faults.duplicateReplyTo ? 1 : 0);
+    const std::uint32_t copies =
+        1 + faults.floodCopies + (hits(faults.duplicateReplyTo, faults.duplicateReplyEvery) ? 1 : 0);
     for (Bytes& reply : replies)
         out.push_back({std::move(reply), std::chrono::milliseconds(0), copies});
-    if (number == faults.delayReplyTo)
+    if (hits(faults.delayReplyTo, faults.delayReplyEvery))
         out.front().delay = faults.replyDelay;
     return out;
 }

@@ -18,6 +18,12 @@ struct Faults {
     std::uint32_t duplicateReplyTo = 0;
     std::uint32_t garbageBeforeReplyTo = 0;
     Bytes garbage{0x55, 0x10, 0xAA, 0x03};
+    // The same faults again and again: at every frame whose number is a multiple of the
+    // period; 0 switches one off.
+    std::uint32_t dropReplyEvery = 0;
+    std::uint32_t delayReplyEvery = 0;
+    std::uint32_t duplicateReplyEvery = 0;
+    std::uint32_t garbageBeforeReplyEvery = 0;
     // From this frame on the processor neither acts nor answers, as if switched off.
     std::uint32_t silentFrom = 0;
     // Every reply carries this ID instead of the processor's own.

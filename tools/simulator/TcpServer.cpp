@@ -45,6 +45,7 @@ std::uint16_t TcpServer::Start(std::uint16_t port)
         throw std::system_error(error, std::generic_category(), "listen on " + address);
     }
     stop.Clear();
+    accepted = 0;
     worker = std::thread([this] { Serve(); });
     return ntohs(local.sin_port);
 }
@@ -85,6 +86,7 @@ void TcpServer::Serve()
                 return;
             continue;
         }
+        ++accepted;
         const int on = 1;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const StreamEnd end = ServeStream(client, device, stop, [this] { return Shaping(); });

@@ -3,6 +3,7 @@
 #include "simulator/Device.h"
 #include "simulator/StreamServer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +26,8 @@ public:
     void Stop();
 
     void SetWriteShaping(const WriteShaping& shaping);
+    // The connections accepted since Start.
+    int AcceptCount() const { return accepted; }
 
 private:
     void Serve();
@@ -34,6 +37,7 @@ private:
     std::string address;
     StopSignal stop;
     int listener = -1;
+    std::atomic<int> accepted{0};
     std::thread worker;
     mutable std::mutex shapingMutex;
     WriteShaping shaping;
