@@ -14,7 +14,6 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {

@@ -13,8 +13,6 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
 
-#include <algorithm>
-
 namespace {
 
 // The band editor's row index that stands for "no band selected".
