@@ -27,7 +27,6 @@ constexpr int StageCount = 5;
 // The stage types do not use Q; every cut-filter section carries this one.
 constexpr double StageQ = 0.05;
 constexpr double FlatStageHz = 1000;
-constexpr int HighestFrequencyCode = 300;
 
 constexpr TColor ChosenViewColor = clYellow;
 constexpr TColor OtherViewColor = clSilver;
@@ -124,9 +123,8 @@ bool TfmMain::BuildCutSection(int channel, bool lowCut)
         return false;
     const TwoWords record = unitControl->GetCutFilters(channel);
     const std::uint32_t half = lowCut ? record.w0 : record.w1;
-    // The curve sits where the page's frequency slider shows a code beyond the range.
-    const int frequencyCode = std::min(static_cast<int>(half >> 16), HighestFrequencyCode);
-    BuildCutResponse(lowCut, static_cast<int>(half & 0xFFFF), static_cast<float>(DecodeFrequency(frequencyCode)),
+    // A code beyond the range decodes where the page's frequency slider shows it.
+    BuildCutResponse(lowCut, static_cast<int>(half & 0xFFFF), static_cast<float>(DecodeFrequency(static_cast<int>(half >> 16))),
                      Plot::LowCutSection, channel);
     return true;
 }

@@ -13,8 +13,6 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
 
-#include <algorithm>
-
 namespace {
 
 // The band editor's row index that stands for "no band selected".
@@ -22,7 +20,6 @@ constexpr int NoBandSelected = 15;
 // SetNowIndex with this only takes the highlight away.
 constexpr int RemoveHighlight = -1;
 constexpr int HighestBandType = 6;
-constexpr int HighestGainCode = 240;
 
 // The band-info arguments that hiding ignores.
 constexpr int HiddenInfoType = 1;
@@ -80,10 +77,9 @@ void TfmMain::RefreshEqBandState()
         if (!editor || !button)
             continue;
         const WordAndHalf record = unitControl->GetPeqBand(channel, 0);
-        // A damaged image may hold values beyond the coding: the plot shows the nearest gain
-        // and the type the editor kept, as the editor row does.
-        const int gainCode = std::min<int>(static_cast<int>(record.w & 0xFFFF), HighestGainCode);
-        const auto gain = static_cast<float>(DecodeGain(gainCode));
+        // A damaged image may hold a type beyond the list: the plot shows the type the editor
+        // kept, as the editor row does.
+        const auto gain = static_cast<float>(DecodeGain(static_cast<int>(record.w & 0xFFFF)));
         const auto q = static_cast<float>(DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)));
         const int storedType = static_cast<int>(record.h >> 8);
         const int type = storedType <= HighestBandType ? storedType : editor->GetTypeValue(0);

@@ -44,7 +44,6 @@ void TfmMain::OpenPresetFile()
     const std::optional<QString> name = AskFileName(this, FileDialogMode::Open, PresetFilter);
     if (!name)
         return;
-    ResetEqSelection();
     const std::optional<QByteArray> bytes = ReadFileStart(*name, PresetFileLayout::FileSize + 1);
     const std::optional<PresetBodyBytes> body =
         bytes ? ParsePresetFile({reinterpret_cast<const std::uint8_t*>(bytes->constData()),
@@ -54,6 +53,7 @@ void TfmMain::OpenPresetFile()
         ShowInformation("SID_INFO_ERROR_FILE");
         return;
     }
+    ResetEqSelection();
     SetLinkTimeout(PresetFileTimeoutMs);
     if (connected)
         tmInLevelDet.SetEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "dialogs/FProcess.h"
 #include "mainwindow/AtomicFile.h"
+#include "mainwindow/PresetFileName.h"
 #include "platform/ModalSeam.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/CommandCode.h"
@@ -19,11 +20,6 @@ namespace Code = CommandCode;
 constexpr int PresetsEnd = ChannelIndex::PresetCount + 1;
 constexpr int LastSlotChunk = static_cast<int>(LUnitControl::ChunkCount) - 1;
 const QString UnitFilter = QStringLiteral("*.unt");
-
-QString UnitFileName(const QString& chosen)
-{
-    return chosen.endsWith(QStringLiteral(".unt"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".unt");
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "protocol/EditorConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,24 @@ int TruncateToInt(long double value)
     return static_cast<int>(value);
 }
 
+// An extended-precision value rounded to a double; beyond a double's range it becomes an
+// infinity, which the conversion itself leaves undefined.
+double RoundToDouble(long double value)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max()))
+        return value > 0 ? infinity : -infinity;
+    return static_cast<double>(value);
+}
+
+// A code plus an offset, held to what an int can hold.
+int SaturatingAdd(int code, int offset)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(code) + offset,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
 // The first digit after the decimal point of v written in plain decimal notation
 // with 15 significant digits (never in exponent form).
 int FirstDecimalDigit(double v)
@@ -37,6 +56,10 @@ int FirstDecimalDigit(double v)
 }
 
 constexpr long double FeetPerMetre = 0.304803706413069968L;
+constexpr int HighestFrequencyCode = 300;
+constexpr int FrequencyCentreCode = 170;
+constexpr int HighestGainCode = 240;
+constexpr int ZeroGainCode = 120;
 
 } // namespace
 
@@ -46,27 +69,27 @@ int EncodeFrequency(double hertz)
         return 0;
     const double t = std::log(hertz * 0.001);
     const double u = std::log(EditorConstants::FreqStepRatio);
-    const double v = static_cast<double>(static_cast<long double>(t) / u + 170);
-    int k = TruncateToInt(v);
-    if (v - k > 0.5)
-        ++k;
-    return k;
+    const double v = static_cast<double>(static_cast<long double>(t) / u + FrequencyCentreCode);
+    const int k = TruncateToInt(v);
+    return v - k > 0.5 ? SaturatingAdd(k, 1) : k;
 }
 
 double DecodeFrequency(int code)
 {
-    return static_cast<double>(1000.0L * std::pow(static_cast<long double>(EditorConstants::FreqStepRatio), code - 170));
+    const int held = std::clamp(code, 0, HighestFrequencyCode);
+    return static_cast<double>(1000.0L * std::pow(static_cast<long double>(EditorConstants::FreqStepRatio),
+                                                  held - FrequencyCentreCode));
 }
 
 int EncodeGain(double decibels)
 {
-    const double tenths = static_cast<double>(static_cast<long double>(decibels) * 10);
-    return TruncateToInt(tenths) + 120;
+    const double tenths = RoundToDouble(static_cast<long double>(decibels) * 10);
+    return SaturatingAdd(TruncateToInt(tenths), ZeroGainCode);
 }
 
 double DecodeGain(int code)
 {
-    return static_cast<double>((code - 120) * 0.1L);
+    return static_cast<double>((std::clamp(code, 0, HighestGainCode) - ZeroGainCode) * 0.1L);
 }
 
 int EncodeQ(double q)

@@ -1,12 +1,17 @@
 #include "mainwindow/LinkedEditor.h"
 
+#include "controls/MyPEQAllpass.h"
 #include "dialogs/FInformation.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LEdit.h"
 #include "platform/LLabel.h"
+#include "platform/LSlider.h"
 #include "dialogs/FProcess.h"
 #include "mainwindow/PresetFileName.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
 #include "protocol/PresetFile.h"
+#include "protocol/ValueCoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,15 +34,35 @@ void WriteAll(const QString& name, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TEST(PresetFileName, EndsInOneLowerCaseExtension)
+// The rule applies to the file name only: a folder named like a preset file never cuts the
+// path short, which would save over a file in the parent folder.
+TEST(SavedFileNames, EndInOneLowerCaseExtensionInTheChosenFolder)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/tmp/show", "/tmp/show.prs"},         {"/tmp/show.prs", "/tmp/show.prs"},
-        {"/tmp/show.PRS", "/tmp/show.prs"},     {"/tmp/show.prs.prs", "/tmp/show.prs"},
-        {"/tmp/show.Prs", "/tmp/show.Prs.prs"}, {"/tmp/a.prsx", "/tmp/a.prs"},
+    const struct {
+        QString (*rule)(const QString&);
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        {PresetFileName, "/tmp/show", "/tmp/show.prs"},
+        {PresetFileName, "a.prs", "a.prs"},
+        {PresetFileName, "/tmp/show.PRS", "/tmp/show.prs"},
+        {PresetFileName, "/tmp/live.PRS.prs", "/tmp/live.prs"},
+        {PresetFileName, "/tmp/show.Prs", "/tmp/show.Prs.prs"},
+        {PresetFileName, "/tmp/a.b", "/tmp/a.b.prs"},
+        {PresetFileName, "/tmp/a.prsx", "/tmp/a.prs"},
+        {PresetFileName, "a.prs.bak/b.prs", "a.prs.bak/b.prs"},
+        {PresetFileName, "/tmp/show.prs.backup/monday", "/tmp/show.prs.backup/monday.prs"},
+        {PresetFileName, "/tmp/A.PRS/b.unt", "/tmp/A.PRS/b.unt.prs"},
+        {UnitFileName, "/tmp/show", "/tmp/show.unt"},
+        {UnitFileName, "Show.UNT", "Show.unt"},
+        {UnitFileName, "Show.Unt", "Show.Unt.unt"},
+        {UnitFileName, "a.unt.bak", "a.unt"},
+        {UnitFileName, "dir.unt/x.unt", "dir.unt/x.unt"},
+        {UnitFileName, "/tmp/DIR.UNT/x", "/tmp/DIR.UNT/x.unt"},
+        {UnitFileName, "/tmp/show.prs", "/tmp/show.prs.unt"},
     };
-    for (const auto& [chosen, saved] : cases)
-        EXPECT_EQ(PresetFileName(chosen), saved) << chosen;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.rule(c.chosen), c.saved) << c.chosen;
 }
 
 class PresetFiles : public EditorFixture {
@@ -49,6 +74,13 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    template <typename T>
+    T& Get(const char* name)
+    {
+        T* component = main->FindComponentAs<T>(QString::fromLatin1(name));
+        EXPECT_NE(component, nullptr) << name;
+        return *component;
+    }
 
     QTemporaryDir dir;
 };
@@ -80,6 +112,8 @@ TEST_F(PresetFiles, ShortLongAndForeignFilesAreRefusedAndChangeNothing)
     foreign[3] = 'X';
     const QByteArray files[] = {good.left(1283), good + "x", foreign, QByteArray()};
     main->UnitControl().SetAutoMixSlope(3);
+    const TMyPEQAllpass& editor = *main->FindComponentAs<TMyPEQAllpass>("peqPeqInA");
+    ASSERT_EQ(editor.GetNowIndex(), 0);
     for (const QByteArray& bytes : files) {
         WriteAll(Path("bad.prs"), bytes);
         modals.AnswerFile(Path("bad.prs"));
@@ -91,11 +125,37 @@ TEST_F(PresetFiles, ShortLongAndForeignFilesAreRefusedAndChangeNothing)
         main->OpenClick();
         EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE")) << bytes.size();
         EXPECT_EQ(main->UnitControl().GetAutoMixSlope(), 3);
+        EXPECT_EQ(editor.GetNowIndex(), 0) << "the band selection stays";
     }
     modals.AnswerFile(Path("missing.prs"));
     modals.Answer(mrOk);
     main->OpenClick();
     EXPECT_EQ(modals.Pending(), 0u);
+}
+
+// Band frequency codes from about 30600 on once decoded to an infinite frequency, which no
+// slider position holds.
+TEST_F(PresetFiles, BandFrequencyCodesBeyondTheRangeShowTheHighestFrequency)
+{
+    Get<LBitmapButton>("rzbMenuInA").Click();
+    QByteArray file = QByteArray::fromStdString(main->UnitControl().SerializePreset() + "\r\n");
+    constexpr std::size_t BandSize = 6, FrequencyOffset = 2;
+    for (std::size_t band : {0, 1}) {
+        const std::size_t at = PresetFileLayout::Body + PresetBodyLayout::Inputs + UnitImageLayout::Input::PeqBands +
+                               band * BandSize + FrequencyOffset;
+        file[static_cast<qsizetype>(at)] = char(0xFF);
+        file[static_cast<qsizetype>(at + 1)] = char(0xFF);
+    }
+    WriteAll(Path("far.prs"), file);
+    modals.AnswerFile(Path("far.prs"));
+    main->OpenClick();
+    EXPECT_EQ(main->UnitControl().GetPeqBand(0, 1).w >> 16, 0xFFFFu) << "the file is taken as it is";
+    EXPECT_EQ(Get<LSlider>("isEqFreqInA").GetPosition(), 300);
+    EXPECT_EQ(Get<LEdit>("cvdEqFreqInA").text(), "20.16KHz");
+    const auto& editor = Get<TMyPEQAllpass>("peqPeqInA");
+    for (int band : {0, 1})
+        EXPECT_NEAR(editor.GetFreqValue(band), DecodeFrequency(300), 0.01) << band;
+    EXPECT_EQ(modals.Unexpected(), 0);
 }
 
 TEST_F(PresetFiles, AFailedSaveSaysSo)

@@ -4,6 +4,7 @@
 #include "controls/MyPEQAllpass.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "platform/LComboBox.h"
+#include "platform/LEdit.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
@@ -188,6 +189,17 @@ TEST_P(DamagedImage, RefreshesWithoutSendingAndLeavesTheFlagClear)
     GetParam().check(*main);
 }
 
+// The read-out as a processor whose memory holds nothing but the byte would deliver it.
+void FillReadOut(LUnitControl& model, std::uint8_t byte)
+{
+    model.ApplyGroupTable(BSTM(UnitImageLayout::GroupTableSize, byte));
+    for (std::size_t chunk = 0; chunk < LUnitControl::ChunkCount; ++chunk) {
+        BSTM payload(1 + LUnitControl::ChunkSize, byte);
+        payload[0] = static_cast<std::uint8_t>(chunk);
+        model.ApplyImageChunk(payload);
+    }
+}
+
 const DamagedValue DamagedValues[] = {
     {"feedback level 9", [](LUnitControl& m) { m.SetFbtLevel(0, 9); },
      [](TfmMain& w) { EXPECT_TRUE(Get<LBitmapButton>(w, "rzbFbtLevel4InA").GetDown()); }},
@@ -215,6 +227,21 @@ const DamagedValue DamagedValues[] = {
      }},
     {"gain code 999", [](LUnitControl& m) { m.SetPeqBand(15, 0, {999u | 170u << 16, 25u}, 0); },
      [](TfmMain& w) { EXPECT_NEAR(Get<LMyFFTDrawPhase>(w, "fftDrawOut8").SelectedBandDisplay().gainDb, 12.0, 1e-5); }},
+    // Codes from about 30600 on once decoded to an infinite frequency that no code holds.
+    {"frequency code 0xFFFF", [](LUnitControl& m) { m.SetPeqBand(0, 0, {120u | 0xFFFFu << 16, 25u}, 0); },
+     [](TfmMain& w) {
+         Get<LBitmapButton>(w, "rzbMenuInA").Click();
+         EXPECT_EQ(Get<LSlider>(w, "isEqFreqInA").GetPosition(), 300);
+         EXPECT_EQ(Get<LEdit>(w, "cvdEqFreqInA").text(), "20.16KHz");
+         EXPECT_NEAR(Get<TMyPEQAllpass>(w, "peqPeqInA").GetFreqValue(0), DecodeFrequency(300), 0.01);
+     }},
+    {"every byte 0xFF", [](LUnitControl& m) { FillReadOut(m, 0xFF); },
+     [](TfmMain& w) {
+         for (const char* page : {"rzbMenuInA", "rzbMenuOut1", "rzbMenuEff"}) {
+             Get<LBitmapButton>(w, page).Click();
+             EXPECT_EQ(Get<LSlider>(w, "isEqFreq" + QString::fromLatin1(page).mid(7)).GetPosition(), 300) << page;
+         }
+     }},
     {"work status 7", [](LUnitControl& m) { m.SetWorkStatus(7); },
      [](TfmMain& w) {
          for (const char* item : {"Memorize", "Forget", "U01"})

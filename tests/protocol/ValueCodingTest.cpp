@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -89,10 +90,43 @@ TEST(ValueCoding, DelayExamples)
         EXPECT_EQ(DelayToSamples(c.value, c.unit), c.samples) << c.value << " unit " << c.unit;
 }
 
-TEST(ValueCoding, HugeValuesStayDefined)
+TEST(ValueCoding, EveryInputGivesADefinedCode)
 {
-    EXPECT_EQ(DelayToSamples(1e300, DelayUnitMs), std::numeric_limits<int>::max());
-    EXPECT_EQ(EncodeGain(-1e300), std::numeric_limits<int>::min() + 120);
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        int frequency, gain, q, delay;
+    } cases[] = {
+        {infinity, most, most, 0, most},
+        {-infinity, 0, least + 120, 0, least},
+        {NAN, 0, 120, 0, 0},
+        {largest, 30591, most, 12275, most},
+        {-largest, 0, least + 120, 0, least},
+        // A thousandth of it is zero, whose logarithm is minus infinity.
+        {std::numeric_limits<double>::denorm_min(), least, 120, -12843, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeFrequency(c.value), c.frequency) << c.value;
+        EXPECT_EQ(EncodeGain(c.value), c.gain) << c.value;
+        EXPECT_EQ(EncodeQ(c.value), c.q) << c.value;
+        EXPECT_EQ(DelayToSamples(c.value, DelayUnitFeet), c.delay) << c.value;
+    }
+}
+
+// Codes read from files and device bytes can be any 16-bit value; the decoders show the
+// nearest end of the processor's range.
+TEST(ValueCoding, CodesBeyondTheRangeDecodeAsItsNearestEnd)
+{
+    for (int code : {301, 30600, 0xFFFF, std::numeric_limits<int>::max()})
+        EXPECT_EQ(DecodeFrequency(code), DecodeFrequency(300)) << code;
+    for (int code : {-1, std::numeric_limits<int>::min()})
+        EXPECT_EQ(DecodeFrequency(code), DecodeFrequency(0)) << code;
+    for (int code : {241, 0xFFFF, std::numeric_limits<int>::max()})
+        EXPECT_EQ(DecodeGain(code), DecodeGain(240)) << code;
+    EXPECT_EQ(DecodeGain(std::numeric_limits<int>::min()), DecodeGain(0));
 }
 
 } // namespace
