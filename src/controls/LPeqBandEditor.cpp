@@ -7,7 +7,6 @@
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
-#include "protocol/EditorConstants.h"
 
 #include <algorithm>
 
@@ -17,14 +16,6 @@ constexpr int BuiltWidth = 490;
 constexpr int BuiltHeight = 420;
 constexpr int MaxEntryLength = 7;
 constexpr int NumberFontSize = 12;
-
-TColor NumberColor(int row)
-{
-    const auto& colors = EditorConstants::BandMarkerColors;
-    const auto& cycle = EditorConstants::BandMarkerColorCycle;
-    const auto index = static_cast<std::size_t>(row);
-    return index < colors.size() ? colors[index] : cycle[index % cycle.size()];
-}
 
 bool IsEnterKey(int key)
 {
@@ -38,9 +29,11 @@ LPeqBandEditor::LPeqBandEditor(BandEditorKind editorKind, QWidget* parent)
       typeCaptions(kind.typeCaptions), bypassCaption(kind.bypassCaption), normalTextColor(ToTColor(Palette::Text)),
       channelNumber(kind.rowCount)
 {
-    for (Band& band : bands) {
+    for (std::size_t row = 0; row < bands.size(); ++row) {
+        Band& band = bands[row];
+        band.type = kind.initialType;
         band.textColor = normalTextColor;
-        band.frequencyText = StandardFrequencyText(band);
+        band.frequencyText = kind.rowIndexFrequencyTexts ? QString::number(row) : StandardFrequencyText(band);
         band.qText = kind.qText(band.qIndex);
         band.gainText = StandardGainText(band);
     }
@@ -55,6 +48,11 @@ LPeqBandEditor::~LPeqBandEditor()
         controls.q->OnExit = nullptr;
         controls.gain->OnExit = nullptr;
     }
+}
+
+TColor LPeqBandEditor::NumberColor(int row) const
+{
+    return kind.numberColors[static_cast<std::size_t>(row) % kind.numberColors.size()];
 }
 
 bool LPeqBandEditor::IsRow(int row) const
@@ -370,7 +368,8 @@ void LPeqBandEditor::SetChannelNumber(int value)
         return;
     channelNumber = value;
     RePaint();
-    Change();
+    if (kind.channelNumberRunsChange)
+        Change();
 }
 
 void LPeqBandEditor::SetLabelColor(TColor value)

@@ -18,6 +18,10 @@ struct BandEditorKind {
     int rowCount = 50;                  // rows that exist; ChannelNumber of them are in use
     std::vector<QString> typeCaptions;  // built-in band-type captions, in list order
     QString bypassCaption;
+    std::vector<TColor> numberColors;   // by row, repeated when there are more rows
+    int initialType = 0;
+    bool rowIndexFrequencyTexts = false; // a new row shows its index until a frequency is set
+    bool channelNumberRunsChange = true;
     int gainStepsPerDb = 10;            // 10: tenths of a dB; 2: half decibels
     bool singlePrecisionArguments = false; // the owner's values pass through float first
     int (*frequencyPosition)(double hertz) = nullptr;
@@ -131,6 +135,7 @@ private:
         LBitmapButton* bypass = nullptr;
     };
 
+    TColor NumberColor(int row) const;
     bool IsRow(int row) const;
     bool InUse(int row) const;
     const RowControls* Controls(int row) const;
