@@ -19,6 +19,8 @@ const std::vector<TColor> FifteenRowColors = {
     clTeal, clMaroon, 0xF0FBFF,  clOlive, clGray, clSilver, clBlack,
 };
 
+const std::vector<TColor> TenRowColors(FifteenRowColors.begin(), FifteenRowColors.begin() + 10);
+
 // Fifty rows in tenths of a dB with the shared marker colours; the rows start on the second type
 // and show their index until a frequency is set.
 BandEditorKind FiftyRowKind(std::vector<QString> typeCaptions)
@@ -67,5 +69,32 @@ BandEditorKind Type8EditorKind()
     kind.frequencyPosition = FrequencyPositionOfHertz;
     kind.roundedGainPosition = PositiveRoundedTenthsGainPosition;
     kind.gainText = BandGainText;
+    return kind;
+}
+
+BandEditorKind PlainEditorKind()
+{
+    BandEditorKind kind;
+    kind.rowCount = 15;
+    kind.builtSize = {490, 220};
+    kind.typeCaptions = {"Peak", "Low Shelf", "High Shelf"};
+    kind.bypassCaption = "ByPass";
+    kind.numberColors = TenRowColors;
+    kind.initialType = 1;
+    kind.initialQIndex = 20;
+    kind.singlePrecisionQ = true;
+    kind.qSetterRunsChange = false;
+    kind.channelNumberRunsChange = false;
+    kind.spinRows = true;
+    kind.headerCaptions = {"EQ", "Frequency", "Q", "Gain", "Type"};
+    kind.gainStepsPerDb = 2;
+    kind.singlePrecisionArguments = true;
+    kind.frequencyPosition = GeneralFrequencyPositionOfHertz;
+    kind.roundedGainPosition = HalfDbGainPosition;
+    kind.gainText = GeneralGainText;
+    kind.qText = BandQText;
+    kind.gainEntry = ParsePlainHalfDbGainEntry;
+    kind.frequencyEntry = ParsePlainFrequencyEntry;
+    kind.qEntry = ParsePlainQEntry;
     return kind;
 }

@@ -6,3 +6,4 @@
 BandEditorKind GainEditorKind();
 BandEditorKind HpLpEditorKind();
 BandEditorKind Type8EditorKind();
+BandEditorKind PlainEditorKind();

@@ -1,5 +1,6 @@
 #include "controls/BandEditorPalette.h"
 
+#include "controls/MyPEQ.h"
 #include "controls/MyPEQAllpass.h"
 #include "controls/MyPEQGain.h"
 #include "controls/MyPEQHpLp.h"
@@ -22,6 +23,7 @@ const std::vector<BandEditorClass>& BandEditorClasses()
         {"TMyPEQGain", Create<TMyPEQGain>},
         {"TMyPEQHpLp", Create<TMyPEQHpLp>},
         {"TMyPEQType8", Create<TMyPEQType8>},
+        {"TMyPEQ", Create<TMyPEQ>},
     };
     return classes;
 }

@@ -2,9 +2,11 @@
 #include "controls/BandEntry.h"
 #include "controls/LPeqBandEditor.h"
 #include "platform/LBitmapButton.h"
+#include "platform/LCheckBox.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
+#include "platform/LUpDown.h"
 #include "protocol/EditorConstants.h"
 #include "protocol/ValueCoding.h"
 
@@ -74,7 +76,15 @@ double HertzOfSteps(double v)
     return 1000 * std::pow(EditorConstants::FreqStepRatio, v);
 }
 
-const char* const Kinds[] = {"TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8"};
+// The kinds with bypass buttons and a highlighted row.
+const char* const ButtonKinds[] = {"TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8"};
+
+QWidget* BypassOf(const LPeqBandEditor& editor, int row)
+{
+    if (LBitmapButton* button = editor.BypassButton(row))
+        return button;
+    return editor.BypassCheckBox(row);
+}
 
 } // namespace
 
@@ -149,6 +159,14 @@ TEST(BandEditorFamily, TypedEntries)
         {"TMyPEQType8", Field::Gain, "-15", "-12.0dB", -12},
         {"TMyPEQType8", Field::Q, "0.3", "0.40", 0.4},
         {"TMyPEQType8", Field::Frequency, "30000", "20.16KHz", DecodeFrequency(300)},
+        {"TMyPEQ", Field::Frequency, "1.5kHz", "1.52KHz", DecodeFrequency(188)},
+        {"TMyPEQ", Field::Frequency, "2,5k", refused, 1000},
+        {"TMyPEQ", Field::Q, "1,2", refused, static_cast<float>(1.26)},
+        {"TMyPEQ", Field::Q, "200", "128.00", 128},
+        {"TMyPEQ", Field::Gain, "3.7", "3.5dB", 3.5},
+        {"TMyPEQ", Field::Gain, "-3.4", "-3dB", -3},
+        {"TMyPEQ", Field::Gain, "-12.5", "-12dB", -12},
+        {"TMyPEQ", Field::Gain, "3,5", refused, 3},
     };
     for (const Case& c : cases) {
         const auto editor = Make(c.kind);
@@ -193,6 +211,8 @@ TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
         {"TMyPEQType8", "gain 1.27", gain(1.27), 1.2, "1.3dB"},
         {"TMyPEQType8", "row 2.47", whole(2.47), 2.5, "2.5dB"},
         {"TMyPEQType8", "row -2.47", whole(-2.47), -2.4, "-2.5dB"},
+        {"TMyPEQ", "gain 1.3", gain(1.3), 1, "1.29999995231628dB"},
+        {"TMyPEQ", "gain -0.7", gain(-0.7), -0.5, "-0.699999988079071dB"},
     };
     for (const Case& c : cases) {
         const auto editor = Make(c.kind);
@@ -212,7 +232,8 @@ TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
     const std::vector<Frequency> frequencies = {
         {"TMyPEQGain", 123.55, 124}, {"TMyPEQGain", 36.54, 36},   {"TMyPEQGain", 36.64, 37},
         {"TMyPEQHpLp", 123.55, 124}, {"TMyPEQHpLp", 36.54, 36},   {"TMyPEQType8", 123.55, 123},
-        {"TMyPEQType8", 36.54, 36},  {"TMyPEQType8", -5.7, -6},
+        {"TMyPEQType8", 36.54, 36},  {"TMyPEQType8", -5.7, -6},   {"TMyPEQ", 123.55, 123},
+        {"TMyPEQ", 36.54, 36},       {"TMyPEQ", 36.64, 37},
     };
     for (const Frequency& f : frequencies) {
         const auto editor = Make(f.kind);
@@ -246,7 +267,7 @@ TEST(BandEditorFamily, ChannelNumberIsHeldToTheRows)
     const std::vector<Case> cases = {
         {"TMyPEQGain", 80, 50, 0}, {"TMyPEQGain", 10, 10, 1}, {"TMyPEQGain", 0, 1, 1},  {"TMyPEQGain", -4, 1, 1},
         {"TMyPEQHpLp", 20, 15, 0}, {"TMyPEQHpLp", 5, 5, 0},   {"TMyPEQHpLp", 0, 1, 0},  {"TMyPEQType8", 80, 50, 0},
-        {"TMyPEQType8", 12, 12, 1},
+        {"TMyPEQType8", 12, 12, 1}, {"TMyPEQ", 20, 15, 0},     {"TMyPEQ", 5, 5, 0},
     };
     for (const Case& c : cases) {
         const auto editor = Make(c.kind);
@@ -269,7 +290,7 @@ TEST(BandEditorFamily, NowIndexSequences)
     };
     const std::vector<Step> steps = {{0, 0, {}},   {2, 2, {2}},   {-1, 2, {}},  {3, 3, {3}},
                                      {15, 15, {}}, {15, 15, {}},  {9, 9, {9}},  {9, 9, {9}}};
-    for (const char* kind : Kinds) {
+    for (const char* kind : ButtonKinds) {
         const auto editor = Make(kind);
         editor->SetChannelNumber(10);
         for (const Step& step : steps) {
@@ -285,25 +306,39 @@ TEST(BandEditorFamily, NowIndexSequences)
     }
 }
 
-TEST(BandEditorFamily, EveryValueSetterReportsOnce)
+TEST(BandEditorFamily, ChangeCountsOfTheSetters)
 {
-    for (const char* kind : Kinds) {
-        const auto editor = Make(kind);
+    struct Case {
+        const char* kind;
+        int q;      // SetQValue
+        int bypass; // SetBypassValue to a new state; setting the same state again reports once
+    };
+    const std::vector<Case> cases = {
+        {"TMyPEQGain", 1, 1}, {"TMyPEQHpLp", 1, 1}, {"TMyPEQType8", 1, 1}, {"TMyPEQ", 0, 2},
+    };
+    for (const Case& c : cases) {
+        const auto editor = Make(c.kind);
         int changes = 0;
         editor->OnChange = [&](QObject*) { ++changes; };
-        editor->SetQValue(0, 20);
-        EXPECT_EQ(changes, 1) << kind;
+        editor->SetQValue(0, 30);
+        EXPECT_EQ(changes, c.q) << c.kind;
+        EXPECT_EQ(editor->QBox(0)->text(), BandQText(30)) << c.kind;
+        changes = 0;
         editor->SetBypassValue(0, true);
-        EXPECT_EQ(changes, 2) << kind;
+        EXPECT_EQ(changes, c.bypass) << c.kind;
+        EXPECT_TRUE(editor->GetBypassValue(0)) << c.kind;
+        changes = 0;
+        editor->SetBypassValue(0, true);
         editor->SetTypeValue(0, 2);
         editor->SetFreqValue(0, 500);
-        EXPECT_EQ(changes, 4) << kind;
+        editor->SetGainValue(0, 1);
+        EXPECT_EQ(changes, 4) << c.kind;
     }
 }
 
 TEST(BandEditorFamily, BypassColourWithAndWithoutAHandler)
 {
-    for (const char* kind : Kinds) {
+    for (const char* kind : ButtonKinds) {
         const auto editor = Make(kind);
         editor->SetBypassBackColor(clSilver);
         editor->SetBypassValue(2, true);
@@ -326,7 +361,7 @@ TEST(BandEditorFamily, TypesSurviveResizeAndLanguageChanges)
         const char* kind;
         int lastType;
     };
-    for (const Case& c : {Case{"TMyPEQGain", 4}, Case{"TMyPEQHpLp", 4}, Case{"TMyPEQType8", 8}}) {
+    for (const Case& c : {Case{"TMyPEQGain", 4}, Case{"TMyPEQHpLp", 4}, Case{"TMyPEQType8", 8}, Case{"TMyPEQ", 2}}) {
         const auto editor = Make(c.kind);
         editor->SetChannelNumber(6);
         editor->SetTypeValue(5, c.lastType);
@@ -340,7 +375,9 @@ TEST(BandEditorFamily, TypesSurviveResizeAndLanguageChanges)
         EXPECT_EQ(editor->TypeList(5)->currentText(), "全通") << c.kind;
         EXPECT_EQ(editor->TypeList(5)->count(), c.lastType + 1) << c.kind;
         EXPECT_EQ(editor->TypeList(4)->GetItemIndex(), 1) << c.kind;
-        EXPECT_EQ(editor->BypassButton(5)->GetCaption(), "旁路") << c.kind;
+        if (LBitmapButton* button = editor->BypassButton(5)) {
+            EXPECT_EQ(button->GetCaption(), "旁路") << c.kind;
+        }
     }
 }
 
@@ -348,30 +385,122 @@ TEST(BandEditorFamily, RowsAtTheConstructedSize)
 {
     struct Case {
         const char* kind;
+        QSize size;
         int row;
         QRect frequency;
         int q;
         int gain;
         int type;
+        int typeWidth;
         int bypass;
+        int bypassWidth;
+        QPoint number;
     };
     const std::vector<Case> cases = {
-        {"TMyPEQGain", 1, QRect(40, 29, 84, 7), 132, 224, 316, 414},
-        {"TMyPEQHpLp", 1, QRect(40, 47, 84, 22), 132, 224, 316, 414},
-        {"TMyPEQType8", 49, QRect(40, 365, 84, 7), 132, 224, 316, 414},
+        {"TMyPEQGain", {490, 420}, 1, QRect(40, 29, 84, 7), 132, 224, 316, 92, 414, 70, {12, 30}},
+        {"TMyPEQHpLp", {490, 420}, 1, QRect(40, 47, 84, 22), 132, 224, 316, 92, 414, 70, {12, 48}},
+        {"TMyPEQType8", {490, 420}, 49, QRect(40, 365, 84, 7), 132, 224, 316, 92, 414, 70, {12, 366}},
+        {"TMyPEQ", {490, 220}, 1, QRect(40, 39, 81, 10), 133, 226, 319, 81, 412, 61, {8, 39}},
     };
     for (const Case& c : cases) {
         const auto editor = Make(c.kind);
+        EXPECT_EQ(editor->size(), c.size) << c.kind;
         EXPECT_EQ(editor->FrequencyBox(c.row)->geometry(), c.frequency) << c.kind;
         EXPECT_EQ(editor->QBox(c.row)->x(), c.q) << c.kind;
         EXPECT_EQ(editor->GainBox(c.row)->x(), c.gain) << c.kind;
         EXPECT_EQ(editor->TypeList(c.row)->x(), c.type) << c.kind;
-        EXPECT_EQ(editor->TypeList(c.row)->width(), 92) << c.kind;
-        EXPECT_EQ(editor->BypassButton(c.row)->x(), c.bypass) << c.kind;
-        EXPECT_EQ(editor->BypassButton(c.row)->width(), 70) << c.kind;
-        EXPECT_EQ(editor->NumberLabel(c.row)->geometry().left(), 12) << c.kind;
-        EXPECT_EQ(editor->NumberLabel(c.row)->y(), c.frequency.y() + 1) << c.kind;
+        EXPECT_EQ(editor->TypeList(c.row)->width(), c.typeWidth) << c.kind;
+        EXPECT_EQ(BypassOf(*editor, c.row)->x(), c.bypass) << c.kind;
+        EXPECT_EQ(BypassOf(*editor, c.row)->width(), c.bypassWidth) << c.kind;
+        EXPECT_EQ(editor->NumberLabel(c.row)->pos(), c.number) << c.kind;
     }
+}
+
+TEST(BandEditorFamily, PlainEditorHeaderSpinsAndCheckBoxes)
+{
+    const auto editor = Make("TMyPEQ");
+    std::vector<QString> captions;
+    for (LLabel* label : editor->HeaderLabels()) {
+        captions.push_back(label->GetCaption());
+        EXPECT_EQ(label->y(), 15);
+        EXPECT_FALSE(label->isHidden());
+    }
+    EXPECT_EQ(captions, (std::vector<QString>{"EQ", "Frequency", "Q", "Gain", "Type"}));
+    EXPECT_EQ(editor->HeaderLabels()[1]->x(), 45);
+    EXPECT_EQ(editor->HeaderLabels()[4]->x(), 324);
+    for (int row = 0; row < 15; ++row) {
+        EXPECT_EQ(editor->FrequencyBox(row)->text(), "1.00KHz");
+        EXPECT_EQ(editor->QBox(row)->text(), "1.26");
+        EXPECT_EQ(editor->GainBox(row)->text(), "0dB");
+        EXPECT_EQ(editor->GetQValue(row), static_cast<float>(1.26));
+        EXPECT_EQ(editor->GetTypeValue(row), 1);
+        EXPECT_EQ(editor->BypassButton(row), nullptr);
+        EXPECT_EQ(editor->BypassCheckBox(row)->GetCaption(), "ByPass");
+    }
+    EXPECT_EQ(editor->TypeList(0)->count(), 3);
+    EXPECT_EQ(editor->TypeList(0)->currentText(), "Low Shelf");
+
+    struct Spin {
+        LUpDown* spin;
+        int min, max, position;
+    };
+    for (const Spin& s : {Spin{editor->FrequencySpin(3), -170, 130, 0}, Spin{editor->QSpin(3), 0, 100, 20},
+                          Spin{editor->GainSpin(3), -24, 24, 0}}) {
+        ASSERT_NE(s.spin, nullptr);
+        EXPECT_EQ(s.spin->GetMin(), s.min);
+        EXPECT_EQ(s.spin->GetMax(), s.max);
+        EXPECT_EQ(s.spin->GetPosition(), s.position);
+    }
+    const QRect frequency = editor->FrequencyBox(1)->geometry();
+    EXPECT_EQ(editor->FrequencySpin(1)->geometry(), QRect(frequency.right() - 21, frequency.top() + 2, 20, 9));
+}
+
+TEST(BandEditorFamily, PlainEditorSpinClicksAndCheckBox)
+{
+    const auto editor = Make("TMyPEQ");
+    editor->resize(490, 420);
+    editor->RePaint();
+    int changes = 0;
+    editor->OnChange = [&](QObject*) { ++changes; };
+    const auto click = [](LUpDown* spin, bool up) {
+        MouseClick(*spin, QPointF(spin->width() / 2.0, up ? 1 : spin->height() - 1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Field field;
+        const char* shown;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"frequency up", [&] { click(editor->FrequencySpin(2), true); }, Field::Frequency,
+         "1.02KHz", FrequencyOfPosition(1)},
+        {"Q down", [&] { click(editor->QSpin(2), false); }, Field::Q, "1.19", static_cast<float>(1.19)},
+        {"gain down", [&] { click(editor->GainSpin(2), false); }, Field::Gain, "-0.5dB", -0.5},
+        {"typed gain, then up", [&] {
+             editor->SetGainValue(2, 12);
+             click(editor->GainSpin(2), true);
+         }, Field::Gain, "12dB", 12},
+    };
+    for (const Case& c : cases) {
+        changes = 0;
+        editor->SetNowIndex(0);
+        c.act();
+        EXPECT_EQ(Box(*editor, 2, c.field)->text(), c.shown) << c.what;
+        EXPECT_NEAR(Value(*editor, 2, c.field), c.value, 1e-9) << c.what;
+        EXPECT_GE(changes, 1) << c.what;
+        EXPECT_EQ(editor->GetNowIndex(), 2) << c.what;
+    }
+    EXPECT_EQ(editor->GainSpin(2)->GetPosition(), 24) << "held to the range";
+
+    Type(*editor, 4, Field::Frequency, "500");
+    EXPECT_EQ(editor->FrequencySpin(4)->GetPosition(), -30) << "the spin follows typed values";
+
+    changes = 0;
+    MouseClick(*editor->BypassCheckBox(6));
+    EXPECT_TRUE(editor->GetBypassValue(6));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(editor->GetNowIndex(), 6);
 }
 
 TEST(BandEditorFamily, PaletteCreatesEveryEditorByClassName)
@@ -383,7 +512,7 @@ TEST(BandEditorFamily, PaletteCreatesEveryEditorByClassName)
         EXPECT_EQ(QString(editor->metaObject()->className()), editorClass.name);
         names.insert(editorClass.name);
     }
-    EXPECT_EQ(names, (std::set<QString>{"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8"}));
+    EXPECT_EQ(names, (std::set<QString>{"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"}));
     std::unique_ptr<LPeqBandEditor> lower(CreateBandEditor("tmypeqgain", nullptr));
     ASSERT_NE(lower, nullptr);
     EXPECT_STREQ(lower->metaObject()->className(), "TMyPEQGain");
