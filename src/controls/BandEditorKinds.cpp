@@ -74,25 +74,17 @@ BandEditorKind Type8EditorKind()
 
 BandEditorKind PlainEditorKind()
 {
-    BandEditorKind kind;
-    kind.rowCount = 15;
+    BandEditorKind kind = HpLpEditorKind();
     kind.builtSize = {490, 220};
     kind.typeCaptions = {"Peak", "Low Shelf", "High Shelf"};
     kind.bypassCaption = "ByPass";
     kind.numberColors = TenRowColors;
-    kind.initialType = 1;
     kind.initialQIndex = 20;
     kind.singlePrecisionQ = true;
     kind.qSetterRunsChange = false;
-    kind.channelNumberRunsChange = false;
     kind.spinRows = true;
     kind.headerCaptions = {"EQ", "Frequency", "Q", "Gain", "Type"};
-    kind.gainStepsPerDb = 2;
-    kind.singlePrecisionArguments = true;
     kind.frequencyPosition = GeneralFrequencyPositionOfHertz;
-    kind.roundedGainPosition = HalfDbGainPosition;
-    kind.gainText = GeneralGainText;
-    kind.qText = BandQText;
     kind.gainEntry = ParsePlainHalfDbGainEntry;
     kind.frequencyEntry = ParsePlainFrequencyEntry;
     kind.qEntry = ParsePlainQEntry;

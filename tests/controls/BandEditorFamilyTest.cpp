@@ -1,3 +1,5 @@
+#include "BandEditorFields.h"
+
 #include "controls/BandEditorPalette.h"
 #include "controls/BandEntry.h"
 #include "controls/LPeqBandEditor.h"
@@ -25,8 +27,6 @@
 
 namespace {
 
-enum class Field { Frequency, Q, Gain };
-
 std::unique_ptr<LPeqBandEditor> Make(const char* className)
 {
     std::unique_ptr<LPeqBandEditor> editor(CreateBandEditor(className, nullptr));
@@ -34,41 +34,6 @@ std::unique_ptr<LPeqBandEditor> Make(const char* className)
     if (editor)
         editor->RePaint();
     return editor;
-}
-
-LEdit* Box(const LPeqBandEditor& editor, int row, Field field)
-{
-    switch (field) {
-    case Field::Frequency:
-        return editor.FrequencyBox(row);
-    case Field::Q:
-        return editor.QBox(row);
-    case Field::Gain:
-        break;
-    }
-    return editor.GainBox(row);
-}
-
-double Value(const LPeqBandEditor& editor, int row, Field field)
-{
-    switch (field) {
-    case Field::Frequency:
-        return editor.GetFreqValue(row);
-    case Field::Q:
-        return editor.GetQValue(row);
-    case Field::Gain:
-        break;
-    }
-    return editor.GetGainValue(row);
-}
-
-void Type(LPeqBandEditor& editor, int row, Field field, const QString& text)
-{
-    LEdit* box = Box(editor, row, field);
-    ASSERT_NE(box, nullptr);
-    box->setText(text);
-    box->setCursorPosition(0);
-    KeyPress(*box, Qt::Key_Return);
 }
 
 double HertzOfSteps(double v)
