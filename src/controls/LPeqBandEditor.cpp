@@ -284,6 +284,8 @@ void LPeqBandEditor::ChangeLanguage()
         FillTypeList(*rowControls[row].type, bands[row].type);
         if (rowControls[row].bypass)
             rowControls[row].bypass->SetCaption(bypassCaption);
+        else
+            rowControls[row].bypassCheck->SetCaption(bypassCaption);
     }
 }
 

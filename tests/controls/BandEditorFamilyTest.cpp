@@ -340,9 +340,9 @@ TEST(BandEditorFamily, TypesSurviveResizeAndLanguageChanges)
         EXPECT_EQ(editor->TypeList(5)->currentText(), "全通") << c.kind;
         EXPECT_EQ(editor->TypeList(5)->count(), c.lastType + 1) << c.kind;
         EXPECT_EQ(editor->TypeList(4)->GetItemIndex(), 1) << c.kind;
-        if (LBitmapButton* button = editor->BypassButton(5)) {
-            EXPECT_EQ(button->GetCaption(), "旁路") << c.kind;
-        }
+        const QString caption = editor->BypassButton(5) ? editor->BypassButton(5)->GetCaption()
+                                                        : editor->BypassCheckBox(5)->GetCaption();
+        EXPECT_EQ(caption, "旁路") << c.kind;
     }
 }
 
