@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -482,4 +483,29 @@ TEST(BandEditorFamily, PaletteCreatesEveryEditorByClassName)
     ASSERT_NE(lower, nullptr);
     EXPECT_STREQ(lower->metaObject()->className(), "TMyPEQGain");
     EXPECT_EQ(CreateBandEditor("TMyPEQFoo", nullptr), nullptr);
+}
+
+TEST(BandEditorFamily, TabMovesAlongARowThenDown)
+{
+    for (const char* kind : {"TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"}) {
+        const auto editor = Make(kind);
+        editor->SetChannelNumber(3);
+        std::vector<QWidget*> order;
+        QWidget* widget = editor->FrequencyBox(0);
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order.push_back(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != editor->FrequencyBox(0) && order.size() < 40);
+        const auto at = [&](QWidget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_LT(at(editor->FrequencyBox(row)), at(editor->QBox(row))) << kind << " row " << row;
+            EXPECT_LT(at(editor->QBox(row)), at(editor->GainBox(row))) << kind << " row " << row;
+            EXPECT_LT(at(editor->GainBox(row)), at(editor->TypeList(row))) << kind << " row " << row;
+            if (row < 2) {
+                EXPECT_LT(at(editor->TypeList(row)), at(editor->FrequencyBox(row + 1))) << kind << " row " << row;
+                EXPECT_LT(at(BypassOf(*editor, row)), at(editor->FrequencyBox(row + 1))) << kind << " row " << row;
+            }
+        }
+    }
 }
