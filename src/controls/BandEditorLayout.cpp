@@ -45,5 +45,56 @@ BandRowGeometry BandRowAt(const BandLayoutInput& input, int row)
         Box(2 * c + 56, top, boxWidth, boxHeight),
         Box(3 * c + 64, top, c + 8, boxHeight),
         Box(4 * c + 78, top, c - 14, boxHeight),
+        {},
     };
+}
+
+namespace {
+
+constexpr int SpinHeaderTop = 15;
+// Few rows would stretch the number labels and spin buttons; they keep a height a text needs.
+constexpr int FewRows = 4;
+constexpr int FewRowsHeight = 18;
+
+} // namespace
+
+int SpinBandColumnWidth(const BandLayoutInput& input)
+{
+    return (input.width - 84) / 5;
+}
+
+int SpinBandRowHeight(const BandLayoutInput& input)
+{
+    return (input.height - input.rows - 30) / (std::max(1, input.rows) + 1);
+}
+
+BandRowGeometry SpinBandRowAt(const BandLayoutInput& input, int row)
+{
+    const int w = SpinBandColumnWidth(input);
+    const int h = SpinBandRowHeight(input);
+    const bool few = input.rows <= FewRows;
+    const int numberTop = (row + 1) * h + 2 * row + 17;
+    const int numberRight = 8 + NumberWidth;
+    const auto spinOver = [&](const QRect& box) {
+        return Box(box.left() + box.width() - SpinButtonWidth - 2, box.top() + 2, SpinButtonWidth,
+                   few ? FewRowsHeight : h - 1);
+    };
+    BandRowGeometry geometry;
+    geometry.number = Box(8, numberTop, NumberWidth, few ? FewRowsHeight : h - 2);
+    geometry.frequency = Box(numberRight + 12, numberTop, w, h);
+    geometry.q = Box(numberRight + w + 24, numberTop - 1, w, h);
+    geometry.gain = Box(numberRight + 2 * w + 36, numberTop - 1, w, h);
+    geometry.type = Box(numberRight + 3 * w + 48, numberTop - 1, w, h);
+    geometry.bypass = Box(numberRight + 4 * w + 60, numberTop - 1, w - 20, h);
+    geometry.spins = {spinOver(geometry.frequency), spinOver(geometry.q), spinOver(geometry.gain)};
+    return geometry;
+}
+
+QRect SpinBandHeaderAt(const BandLayoutInput& input, int column)
+{
+    const int w = SpinBandColumnWidth(input);
+    const int h = SpinBandRowHeight(input);
+    if (column == 0)
+        return Box(8, SpinHeaderTop, NumberWidth, h);
+    return Box(12 * column + (column - 1) * w + 33, SpinHeaderTop, w, h);
 }

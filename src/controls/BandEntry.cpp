@@ -57,6 +57,51 @@ void DropLastIfContained(QString& text, std::initializer_list<const char*> spell
     }
 }
 
+QString GeneralForm(double value)
+{
+    return FloatToStrF(value, FloatFormat::General, 15, 0);
+}
+
+// A gain text without its unit, when it has the characters a gain may have: digits, one point,
+// one minus sign and the given others. Empty, "-" and "." are refused, and so is a point with
+// nothing after it.
+std::optional<QString> CheckedGainText(const QString& entered, const QString& others)
+{
+    QString text = entered;
+    DropLastIfContained(text, {"DB", "Db", "dB", "db"}, 2);
+    if (text.isEmpty() || text == "-" || text == "." || !HasOnly(text, ".-" + others) || text.count('.') > 1
+        || text.count('-') > 1)
+        return std::nullopt;
+    const qsizetype point = text.indexOf('.');
+    if (point >= 0 && point + 1 >= text.size())
+        return std::nullopt;
+    return text;
+}
+
+// Half-decibel steps: the first decimal 0 to 4 drops the decimals, 5 keeps them all, 6 to 9
+// keeps that one only. Nothing before the point reads as 0; a comma or minus sign right after the
+// point is no decimal and refuses the text.
+std::optional<int> HalfDbGainEntry(const QString& entered, const QString& others, bool singlePrecision)
+{
+    std::optional<QString> checked = CheckedGainText(entered, others);
+    if (!checked)
+        return std::nullopt;
+    QString text = *checked;
+    const qsizetype point = text.indexOf('.');
+    if (point >= 0) {
+        const QChar first = text.at(point + 1);
+        if (!IsAsciiDigit(first))
+            return std::nullopt;
+        if (first < u'5')
+            text = QString::number(TruncateSafely(ReadLeadingNumber(text.left(point))));
+        else if (first > u'5')
+            text.truncate(point + 2);
+    }
+    const double decibels = std::clamp(ReadLeadingNumber(text), -GainLimitDb, GainLimitDb);
+    const double steps = decibels * 2;
+    return TruncateSafely(singlePrecision ? static_cast<float>(steps) : steps);
+}
+
 } // namespace
 
 int EncodeFrequencyClamped(double frequency, bool kilohertz)
@@ -103,7 +148,21 @@ QString BandGainText(double decibels)
     return FormatC("%1.1fdB", decibels);
 }
 
-std::optional<int> ParseFrequencyEntry(const QString& entered)
+QString GeneralGainText(double decibels)
+{
+    return GeneralForm(decibels) + QStringLiteral("dB");
+}
+
+namespace {
+
+// A number as the value boxes take it: digits, at most one point and the given others; not
+// empty, not "." and not "0".
+bool IsNumberEntry(const QString& text, const QString& others)
+{
+    return !text.isEmpty() && text != "." && text != "0" && HasOnly(text, "." + others) && text.count('.') <= 1;
+}
+
+std::optional<int> FrequencyEntry(const QString& entered, const QString& others)
 {
     QString text = entered;
     DropLastIfContained(text, {"HZ", "Hz", "hZ", "hz"}, 2);
@@ -114,60 +173,149 @@ std::optional<int> ParseFrequencyEntry(const QString& entered)
             kilohertz = true;
         }
     }
-    if (text.isEmpty() || text == "." || text == "0" || !HasOnly(text, ".,") || text.count('.') > 1)
+    if (!IsNumberEntry(text, others))
         return std::nullopt;
     return EncodeFrequencyClamped(ReadLeadingNumber(text), kilohertz) - CentreCode;
 }
 
-std::optional<int> ParseQEntry(const QString& text)
+std::optional<int> QEntry(const QString& text, const QString& others)
 {
-    if (text.isEmpty() || text == "." || text == "0" || !HasOnly(text, ".,") || text.count('.') > 1)
+    if (!IsNumberEntry(text, others))
         return std::nullopt;
     const double q = std::clamp(ReadLeadingNumber(text), QLowest, QHighest);
     return std::clamp(EncodeQ(q), 0, HighestQIndex);
 }
 
+} // namespace
+
+std::optional<int> ParseFrequencyEntry(const QString& text)
+{
+    return FrequencyEntry(text, ",");
+}
+
+std::optional<int> ParsePlainFrequencyEntry(const QString& text)
+{
+    return FrequencyEntry(text, "");
+}
+
+std::optional<int> ParseQEntry(const QString& text)
+{
+    return QEntry(text, ",");
+}
+
+std::optional<int> ParsePlainQEntry(const QString& text)
+{
+    return QEntry(text, "");
+}
+
 std::optional<int> ParseTenthsGainEntry(const QString& entered)
 {
-    QString text = entered;
-    DropLastIfContained(text, {"DB", "Db", "dB", "db"}, 2);
-    if (text.isEmpty() || text == "-" || text == "." || !HasOnly(text, ".,-") || text.count('.') > 1 || text.count('-') > 1)
+    std::optional<QString> text = CheckedGainText(entered, ",");
+    if (!text)
         return std::nullopt;
-    const qsizetype point = text.indexOf('.');
-    if (point >= 0) {
-        if (point + 1 >= text.size())
-            return std::nullopt;
-        text.truncate(point + 2);
-    }
-    const double decibels = std::clamp(ReadLeadingNumber(text), -GainLimitDb, GainLimitDb);
+    const qsizetype point = text->indexOf('.');
+    if (point >= 0)
+        text->truncate(point + 2);
+    const double decibels = std::clamp(ReadLeadingNumber(*text), -GainLimitDb, GainLimitDb);
     // The product is held in single precision before it is truncated, so 1.3 gives 13.
     return TruncateSafely(static_cast<float>(decibels * 10));
 }
 
-int FrequencyPositionOfHertz(double hertz)
+std::optional<int> ParseHalfDbGainEntry(const QString& text)
+{
+    return HalfDbGainEntry(text, ",", true);
+}
+
+std::optional<int> ParsePlainHalfDbGainEntry(const QString& text)
+{
+    return HalfDbGainEntry(text, "", false);
+}
+
+namespace {
+
+// The position rule of the setters on an already printed step count: a first decimal of 6 or more
+// moves it one step away from zero, then the decimals are dropped. A text printed with an exponent
+// counts as its whole part.
+int PositionOfPrintedSteps(double steps, QString (*print)(double))
+{
+    steps = std::clamp(steps, -IntegerLimit, IntegerLimit);
+    QString text = print(steps);
+    if (text.contains('E') || text.contains('e'))
+        return TruncateSafely(steps);
+    const qsizetype point = text.indexOf('.');
+    if (point < 0)
+        return TruncateSafely(text.toDouble());
+    if (point + 1 < text.size() && text.at(point + 1) > u'5')
+        text = print(text.toDouble() + (text.startsWith('-') ? -1 : 1));
+    return TruncateSafely(text.left(text.indexOf('.')).toDouble());
+}
+
+double StepsOfHertz(double hertz)
+{
+    return std::log(hertz * 0.001) / std::log(EditorConstants::FreqStepRatio);
+}
+
+QString TwoDecimals(double steps)
+{
+    return FormatC("%1.2f", steps);
+}
+
+QString ThreeDigitsTwoDecimals(double steps)
+{
+    return TwoDecimals(FormatC("%.2e", steps).toDouble());
+}
+
+int PositionOfHertz(double hertz, QString (*print)(double))
 {
     if (!(hertz > 0))
         return LowestCode - CentreCode;
-    const double steps = std::log(hertz * 0.001) / std::log(EditorConstants::FreqStepRatio);
-    QString text = FormatC("%1.2f", std::clamp(steps, -IntegerLimit, IntegerLimit));
-    const qsizetype point = text.indexOf('.');
-    if (text.at(point + 1) > u'5') {
-        const double moved = text.toDouble() + (text.startsWith('-') ? -1 : 1);
-        text = FormatC("%1.2f", moved);
-    }
-    return text.left(text.indexOf('.')).toInt();
+    return PositionOfPrintedSteps(StepsOfHertz(hertz), print);
 }
 
-int RoundedTenthsGainPosition(double decibels)
+// Tenths of a dB from hundredths truncated; a dropped digit above 5 rounds away from zero, below
+// zero only when negative gains round too.
+int TenthsOfHundredths(double decibels, bool roundNegative)
 {
     const int hundredths = TruncateSafely(decibels * 100);
     int tenths = hundredths / 10;
     const int dropped = hundredths % 10;
     if (dropped > 5)
         ++tenths;
-    else if (dropped < -5)
+    else if (roundNegative && dropped < -5)
         --tenths;
     return tenths;
+}
+
+} // namespace
+
+int FrequencyPositionOfHertz(double hertz)
+{
+    return PositionOfHertz(hertz, TwoDecimals);
+}
+
+int ThreeDigitFrequencyPositionOfHertz(double hertz)
+{
+    return PositionOfHertz(hertz, ThreeDigitsTwoDecimals);
+}
+
+int GeneralFrequencyPositionOfHertz(double hertz)
+{
+    return PositionOfHertz(hertz, GeneralForm);
+}
+
+int RoundedTenthsGainPosition(double decibels)
+{
+    return TenthsOfHundredths(decibels, true);
+}
+
+int PositiveRoundedTenthsGainPosition(double decibels)
+{
+    return TenthsOfHundredths(decibels, false);
+}
+
+int HalfDbGainPosition(double decibels)
+{
+    return TruncatedGainPosition(decibels, 2);
 }
 
 int TruncatedGainPosition(double decibels, int stepsPerDb)

@@ -3,28 +3,26 @@
 #include "controls/BandEntry.h"
 #include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ControlLook.h"
 #include "platform/LBitmapButton.h"
+#include "platform/LCheckBox.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
-#include "protocol/EditorConstants.h"
+#include "platform/LUpDown.h"
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int BuiltWidth = 490;
-constexpr int BuiltHeight = 420;
 constexpr int MaxEntryLength = 7;
 constexpr int NumberFontSize = 12;
-
-TColor NumberColor(int row)
-{
-    const auto& colors = EditorConstants::BandMarkerColors;
-    const auto& cycle = EditorConstants::BandMarkerColorCycle;
-    const auto index = static_cast<std::size_t>(row);
-    return index < colors.size() ? colors[index] : cycle[index % cycle.size()];
-}
+constexpr int LowestFrequencyPosition = -170;
+constexpr int HighestFrequencyPosition = 130;
+constexpr int HighestQIndex = 100;
+constexpr int GainLimitDb = 12;
 
 bool IsEnterKey(int key)
 {
@@ -38,13 +36,21 @@ LPeqBandEditor::LPeqBandEditor(BandEditorKind editorKind, QWidget* parent)
       typeCaptions(kind.typeCaptions), bypassCaption(kind.bypassCaption), normalTextColor(ToTColor(Palette::Text)),
       channelNumber(kind.rowCount)
 {
-    for (Band& band : bands) {
+    for (std::size_t row = 0; row < bands.size(); ++row) {
+        Band& band = bands[row];
+        band.type = kind.initialType;
+        band.qIndex = kind.initialQIndex;
         band.textColor = normalTextColor;
-        band.frequencyText = StandardFrequencyText(band);
+        band.frequencyText = kind.rowIndexFrequencyTexts ? QString::number(row) : StandardFrequencyText(band);
         band.qText = kind.qText(band.qIndex);
         band.gainText = StandardGainText(band);
     }
-    resize(BuiltWidth, BuiltHeight);
+    for (const QString& caption : kind.headerCaptions) {
+        auto* label = new LLabel(this);
+        label->SetCaption(caption);
+        headerLabels.push_back(label);
+    }
+    resize(kind.builtSize);
 }
 
 LPeqBandEditor::~LPeqBandEditor()
@@ -55,6 +61,11 @@ LPeqBandEditor::~LPeqBandEditor()
         controls.q->OnExit = nullptr;
         controls.gain->OnExit = nullptr;
     }
+}
+
+TColor LPeqBandEditor::NumberColor(int row) const
+{
+    return kind.numberColors[static_cast<std::size_t>(row) % kind.numberColors.size()];
 }
 
 bool LPeqBandEditor::IsRow(int row) const
@@ -106,7 +117,10 @@ double LPeqBandEditor::GetGainValue(int row) const
 
 double LPeqBandEditor::GetQValue(int row) const
 {
-    return IsRow(row) ? QOfIndex(bands[static_cast<std::size_t>(row)].qIndex) : 0;
+    if (!IsRow(row))
+        return 0;
+    const double q = QOfIndex(bands[static_cast<std::size_t>(row)].qIndex);
+    return kind.singlePrecisionQ ? static_cast<double>(static_cast<float>(q)) : q;
 }
 
 int LPeqBandEditor::GetTypeValue(int row) const
@@ -175,7 +189,8 @@ void LPeqBandEditor::SetQValue(int row, double qIndex)
         return;
     SetQFromArgument(row, qIndex);
     ShowBand(row);
-    Change();
+    if (kind.qSetterRunsChange)
+        Change();
 }
 
 void LPeqBandEditor::SetTypeValue(int row, int type)
@@ -193,6 +208,9 @@ void LPeqBandEditor::SetBypassValue(int row, bool bypass)
     if (!IsRow(row))
         return;
     bands[static_cast<std::size_t>(row)].bypass = bypass;
+    // A check box runs its click handler when its state changes, so the owner hears of it twice.
+    if (const RowControls* controls = Controls(row); controls && controls->bypassCheck)
+        controls->bypassCheck->SetChecked(bypass);
     Change();
 }
 
@@ -206,6 +224,14 @@ void LPeqBandEditor::ShowBand(int row)
     controls->q->setText(band.qText);
     controls->gain->setText(band.gainText);
     controls->type->SetItemIndex(band.type);
+    if (controls->bypassCheck) {
+        const QSignalBlocker quiet(controls->bypassCheck);
+        controls->bypassCheck->SetChecked(band.bypass);
+    }
+    for (Box box : {Box::Frequency, Box::Q, Box::Gain}) {
+        if (LUpDown* spin = SpinControl(row, box))
+            spin->SetPosition(*Position(row, box));
+    }
 }
 
 void LPeqBandEditor::SetNowIndex(int row)
@@ -236,6 +262,8 @@ void LPeqBandEditor::SetColor(int row, TColor color)
         controls->gain->SetFontColor(color);
         controls->q->SetFontColor(color);
         controls->frequency->SetFontColor(color);
+        if (controls->bypassCheck)
+            controls->bypassCheck->SetFontColor(color);
     }
 }
 
@@ -254,7 +282,10 @@ void LPeqBandEditor::ChangeLanguage()
 {
     for (std::size_t row = 0; row < rowControls.size(); ++row) {
         FillTypeList(*rowControls[row].type, bands[row].type);
-        rowControls[row].bypass->SetCaption(bypassCaption);
+        if (rowControls[row].bypass)
+            rowControls[row].bypass->SetCaption(bypassCaption);
+        else
+            rowControls[row].bypassCheck->SetCaption(bypassCaption);
     }
 }
 
@@ -279,7 +310,7 @@ void LPeqBandEditor::Change()
 
 void LPeqBandEditor::PaintBypassButton(int row)
 {
-    if (const RowControls* controls = Controls(row))
+    if (const RowControls* controls = Controls(row); controls && controls->bypass)
         controls->bypass->SetColor(bands[static_cast<std::size_t>(row)].buttonColor);
 }
 
@@ -305,40 +336,71 @@ LEdit* LPeqBandEditor::BoxControl(int row, Box box) const
     return controls->gain;
 }
 
+int* LPeqBandEditor::Position(int row, Box box)
+{
+    Band& band = bands[static_cast<std::size_t>(row)];
+    switch (box) {
+    case Box::Frequency:
+        return &band.frequencyPosition;
+    case Box::Q:
+        return &band.qIndex;
+    case Box::Gain:
+        break;
+    }
+    return &band.gainPosition;
+}
+
+QString LPeqBandEditor::StandardText(int row, Box box) const
+{
+    const Band& band = bands[static_cast<std::size_t>(row)];
+    switch (box) {
+    case Box::Frequency:
+        return StandardFrequencyText(band);
+    case Box::Q:
+        return kind.qText(band.qIndex);
+    case Box::Gain:
+        break;
+    }
+    return StandardGainText(band);
+}
+
+void LPeqBandEditor::ShowStandardText(int row, Box box)
+{
+    Band& band = bands[static_cast<std::size_t>(row)];
+    QString& shown = box == Box::Frequency ? band.frequencyText : box == Box::Q ? band.qText : band.gainText;
+    shown = StandardText(row, box);
+    if (LEdit* edit = BoxControl(row, box))
+        edit->setText(shown);
+    if (LUpDown* spin = SpinControl(row, box))
+        spin->SetPosition(*Position(row, box));
+}
+
 void LPeqBandEditor::Commit(int row, Box box)
 {
     LEdit* edit = BoxControl(row, box);
     if (!edit)
         return;
-    Band& band = bands[static_cast<std::size_t>(row)];
-    const QString typed = edit->text();
-    std::optional<int> accepted;
-    QString* shown = nullptr;
-    switch (box) {
-    case Box::Frequency:
-        accepted = ParseFrequencyEntry(typed);
-        band.frequencyPosition = accepted.value_or(band.frequencyPosition);
-        band.frequencyText = StandardFrequencyText(band);
-        shown = &band.frequencyText;
-        break;
-    case Box::Q:
-        accepted = ParseQEntry(typed);
-        band.qIndex = accepted.value_or(band.qIndex);
-        band.qText = kind.qText(band.qIndex);
-        shown = &band.qText;
-        break;
-    case Box::Gain:
-        accepted = kind.gainEntry(typed);
-        band.gainPosition = accepted.value_or(band.gainPosition);
-        band.gainText = StandardGainText(band);
-        shown = &band.gainText;
-        break;
-    }
-    edit->setText(*shown);
+    const auto entry = box == Box::Frequency ? kind.frequencyEntry : box == Box::Q ? kind.qEntry : kind.gainEntry;
+    const std::optional<int> accepted = entry(edit->text());
+    int& position = *Position(row, box);
+    position = accepted.value_or(position);
+    ShowStandardText(row, box);
     if (!accepted)
         edit->end(false);
     Touch(row);
     Change();
+}
+
+void LPeqBandEditor::Step(int row, Box box, int proposed)
+{
+    LUpDown* spin = SpinControl(row, box);
+    *Position(row, box) = std::clamp(proposed, spin->GetMin(), spin->GetMax());
+    ShowStandardText(row, box);
+    Touch(row);
+    Change();
+    // The owner may have taken the row out of use while it heard of the step.
+    if (LUpDown* kept = SpinControl(row, box); kept && kept->isVisible())
+        kept->setFocus();
 }
 
 void LPeqBandEditor::SetUpdownVisable(bool value)
@@ -370,7 +432,8 @@ void LPeqBandEditor::SetChannelNumber(int value)
         return;
     channelNumber = value;
     RePaint();
-    Change();
+    if (kind.channelNumberRunsChange)
+        Change();
 }
 
 void LPeqBandEditor::SetLabelColor(TColor value)
@@ -426,15 +489,21 @@ void LPeqBandEditor::RePaint()
         return;
     lastLayout = input;
     SyncRowControls();
+    for (std::size_t column = 0; column < headerLabels.size(); ++column)
+        headerLabels[column]->setGeometry(SpinBandHeaderAt(input, static_cast<int>(column)));
     for (int row = 0; row < channelNumber; ++row) {
-        const BandRowGeometry geometry = BandRowAt(input, row);
+        const BandRowGeometry geometry = kind.spinRows ? SpinBandRowAt(input, row) : BandRowAt(input, row);
         const RowControls& controls = rowControls[static_cast<std::size_t>(row)];
         controls.number->setGeometry(geometry.number);
         controls.frequency->setGeometry(geometry.frequency);
         controls.q->setGeometry(geometry.q);
         controls.gain->setGeometry(geometry.gain);
         controls.type->setGeometry(geometry.type);
-        controls.bypass->setGeometry(geometry.bypass);
+        BypassControl(controls)->setGeometry(geometry.bypass);
+        for (std::size_t box = 0; box < controls.spins.size(); ++box) {
+            if (controls.spins[box])
+                controls.spins[box]->setGeometry(geometry.spins[box]);
+        }
     }
 }
 
@@ -453,7 +522,7 @@ LEdit* LPeqBandEditor::CreateValueBox(int row, Box box)
     auto* edit = new LEdit(this);
     SetTag(edit, row);
     edit->SetMaxLength(MaxEntryLength);
-    edit->setAlignment(Qt::AlignCenter);
+    edit->setAlignment(kind.spinRows ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     edit->SetFontColor(bands[static_cast<std::size_t>(row)].textColor);
     if (editBackColor)
         edit->SetColor(*editBackColor);
@@ -477,8 +546,13 @@ void LPeqBandEditor::CreateRowControls(int row)
     controls.number = new LLabel(this);
     SetTag(controls.number, row);
     controls.number->SetCaption(QString::number(row + 1));
-    controls.number->SetFontSize(NumberFontSize);
-    controls.number->SetFontColor(NumberColor(row));
+    if (kind.spinRows) {
+        controls.number->SetColor(NumberColor(row));
+        controls.number->SetFontColor(ToTColor(ContrastingText(ToQColor(NumberColor(row)))));
+    } else {
+        controls.number->SetFontSize(NumberFontSize);
+        controls.number->SetFontColor(NumberColor(row));
+    }
     controls.number->setAlignment(Qt::AlignCenter);
     controls.number->show();
 
@@ -502,11 +576,27 @@ void LPeqBandEditor::CreateRowControls(int row)
     };
     controls.type->show();
 
-    controls.bypass = new LBitmapButton(this);
-    SetTag(controls.bypass, row);
-    controls.bypass->SetFamily(ButtonFamily::Bypass);
-    controls.bypass->SetCaption(bypassCaption);
-    controls.bypass->OnClick = [this, row](QObject*) {
+    if (kind.spinRows)
+        controls.bypassCheck = CreateBypassCheckBox(row);
+    else
+        controls.bypass = CreateBypassButton(row);
+
+    rowControls.push_back(controls);
+    if (kind.spinRows) {
+        for (Box box : {Box::Frequency, Box::Q, Box::Gain})
+            CreateSpin(row, box);
+    }
+    ShowBand(row);
+    PaintBypassButton(row);
+}
+
+LBitmapButton* LPeqBandEditor::CreateBypassButton(int row)
+{
+    auto* button = new LBitmapButton(this);
+    SetTag(button, row);
+    button->SetFamily(ButtonFamily::Bypass);
+    button->SetCaption(bypassCaption);
+    button->OnClick = [this, row](QObject*) {
         Touch(row);
         Band& band = bands[static_cast<std::size_t>(row)];
         band.bypass = !band.bypass;
@@ -514,11 +604,55 @@ void LPeqBandEditor::CreateRowControls(int row)
         PaintBypassButton(row);
         Change();
     };
-    controls.bypass->show();
+    button->show();
+    return button;
+}
 
-    rowControls.push_back(controls);
-    ShowBand(row);
-    PaintBypassButton(row);
+LCheckBox* LPeqBandEditor::CreateBypassCheckBox(int row)
+{
+    auto* check = new LCheckBox(this);
+    SetTag(check, row);
+    check->SetCaption(bypassCaption);
+    check->SetChecked(bands[static_cast<std::size_t>(row)].bypass);
+    check->OnClick = [this, row](QObject* sender) {
+        Touch(row);
+        bands[static_cast<std::size_t>(row)].bypass = static_cast<LCheckBox*>(sender)->GetChecked();
+        Change();
+    };
+    check->show();
+    return check;
+}
+
+void LPeqBandEditor::CreateSpin(int row, Box box)
+{
+    auto* spin = new LUpDown(this);
+    SetTag(spin, row);
+    switch (box) {
+    case Box::Frequency:
+        spin->SetMin(LowestFrequencyPosition);
+        spin->SetMax(HighestFrequencyPosition);
+        break;
+    case Box::Q:
+        spin->SetMin(0);
+        spin->SetMax(HighestQIndex);
+        break;
+    case Box::Gain:
+        spin->SetMin(-GainLimitDb * kind.gainStepsPerDb);
+        spin->SetMax(GainLimitDb * kind.gainStepsPerDb);
+        break;
+    }
+    spin->SetPosition(*Position(row, box));
+    spin->OnChangingEx = [this, row, box](QObject*, int proposed, LUpDown::Direction) {
+        Step(row, box, proposed);
+        return true;
+    };
+    spin->show();
+    rowControls[static_cast<std::size_t>(row)].spins[static_cast<std::size_t>(box)] = spin;
+}
+
+QWidget* LPeqBandEditor::BypassControl(const RowControls& controls)
+{
+    return controls.bypass ? static_cast<QWidget*>(controls.bypass) : controls.bypassCheck;
 }
 
 void LPeqBandEditor::DestroyRowControls(RowControls& controls)
@@ -532,12 +666,49 @@ void LPeqBandEditor::DestroyRowControls(RowControls& controls)
     }
     controls.type->OnChange = nullptr;
     controls.type->OnMouseWheel = nullptr;
-    controls.bypass->OnClick = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*>{controls.number, controls.frequency, controls.q, controls.gain,
-                                                           controls.type, controls.bypass}) {
+    if (controls.bypass)
+        controls.bypass->OnClick = nullptr;
+    if (controls.bypassCheck)
+        controls.bypassCheck->OnClick = nullptr;
+    std::vector<QWidget*> widgets{controls.number, controls.frequency, controls.q, controls.gain, controls.type,
+                                  BypassControl(controls)};
+    for (LUpDown* spin : controls.spins) {
+        if (spin) {
+            spin->OnChangingEx = nullptr;
+            widgets.push_back(spin);
+        }
+    }
+    for (QWidget* widget : widgets) {
         widget->hide();
         widget->deleteLater();
     }
+}
+
+LUpDown* LPeqBandEditor::SpinControl(int row, Box box) const
+{
+    const RowControls* controls = Controls(row);
+    return controls ? controls->spins[static_cast<std::size_t>(box)] : nullptr;
+}
+
+LUpDown* LPeqBandEditor::FrequencySpin(int row) const
+{
+    return SpinControl(row, Box::Frequency);
+}
+
+LUpDown* LPeqBandEditor::QSpin(int row) const
+{
+    return SpinControl(row, Box::Q);
+}
+
+LUpDown* LPeqBandEditor::GainSpin(int row) const
+{
+    return SpinControl(row, Box::Gain);
+}
+
+LCheckBox* LPeqBandEditor::BypassCheckBox(int row) const
+{
+    const RowControls* controls = Controls(row);
+    return controls ? controls->bypassCheck : nullptr;
 }
 
 LLabel* LPeqBandEditor::NumberLabel(int row) const

@@ -1,23 +1,41 @@
 #pragma once
 
 #include "controls/BandEditorLayout.h"
+#include "controls/BandEntry.h"
 #include "platform/ControlEvents.h"
 #include "platform/LGroupBox.h"
 #include "platform/core/TColor.h"
 
+#include <QSize>
+
+#include <array>
 #include <optional>
 #include <vector>
 
 class LBitmapButton;
+class LCheckBox;
 class LComboBox;
 class LEdit;
 class LLabel;
+class LUpDown;
 
 // How the members of the band editor family differ from one another.
 struct BandEditorKind {
     int rowCount = 50;                  // rows that exist; ChannelNumber of them are in use
+    QSize builtSize{490, 420};
     std::vector<QString> typeCaptions;  // built-in band-type captions, in list order
     QString bypassCaption;
+    std::vector<TColor> numberColors;   // by row, repeated when there are more rows
+    int initialType = 0;
+    bool rowIndexFrequencyTexts = false; // a new row shows its index until a frequency is set
+    bool channelNumberRunsChange = true;
+    int initialQIndex = 0;
+    bool singlePrecisionQ = false;      // GetQValue gives the table value as a float holds it
+    bool qSetterRunsChange = true;
+    // Rows with spin buttons over the value boxes and a bypass check box, number labels painted
+    // in their colour, and a header of these captions; otherwise bypass buttons and no header.
+    bool spinRows = false;
+    std::vector<QString> headerCaptions;
     int gainStepsPerDb = 10;            // 10: tenths of a dB; 2: half decibels
     bool singlePrecisionArguments = false; // the owner's values pass through float first
     int (*frequencyPosition)(double hertz) = nullptr;
@@ -25,6 +43,8 @@ struct BandEditorKind {
     QString (*gainText)(double decibels) = nullptr;
     QString (*qText)(int index) = nullptr;
     std::optional<int> (*gainEntry)(const QString& text) = nullptr;
+    std::optional<int> (*frequencyEntry)(const QString& text) = ParseFrequencyEntry;
+    std::optional<int> (*qEntry)(const QString& text) = ParseQEntry;
 };
 
 // The parametric-EQ band editor: a group box with one row per band (number, frequency, Q and gain
@@ -98,6 +118,12 @@ public:
     LEdit* GainBox(int row) const;
     LComboBox* TypeList(int row) const;
     LBitmapButton* BypassButton(int row) const;
+    LCheckBox* BypassCheckBox(int row) const;
+    LUpDown* FrequencySpin(int row) const;
+    LUpDown* QSpin(int row) const;
+    LUpDown* GainSpin(int row) const;
+    // The header captions' labels, in column order; none where the kind has no header.
+    const std::vector<LLabel*>& HeaderLabels() const { return headerLabels; }
 
     static constexpr TColor HighlightColor = 0x00B000;
     static constexpr TColor BypassedColor = 0x8080FF;
@@ -128,9 +154,12 @@ private:
         LEdit* q = nullptr;
         LEdit* gain = nullptr;
         LComboBox* type = nullptr;
-        LBitmapButton* bypass = nullptr;
+        LBitmapButton* bypass = nullptr;   // or, on spin rows, the check box
+        LCheckBox* bypassCheck = nullptr;
+        std::array<LUpDown*, 3> spins{}; // frequency, Q, gain; on spin rows only
     };
 
+    TColor NumberColor(int row) const;
     bool IsRow(int row) const;
     bool InUse(int row) const;
     const RowControls* Controls(int row) const;
@@ -146,6 +175,15 @@ private:
     void Touch(int row);
     void Commit(int row, Box box);
     LEdit* BoxControl(int row, Box box) const;
+    LUpDown* SpinControl(int row, Box box) const;
+    void CreateSpin(int row, Box box);
+    void Step(int row, Box box, int position);
+    int* Position(int row, Box box);
+    QString StandardText(int row, Box box) const;
+    void ShowStandardText(int row, Box box);
+    LBitmapButton* CreateBypassButton(int row);
+    LCheckBox* CreateBypassCheckBox(int row);
+    static QWidget* BypassControl(const RowControls& controls);
 
     void SyncRowControls();
     void CreateRowControls(int row);
@@ -170,4 +208,5 @@ private:
     std::optional<TColor> editBackColor;
     std::optional<TColor> bypassBackColor;
     std::optional<BandLayoutInput> lastLayout;
+    std::vector<LLabel*> headerLabels;
 };

@@ -13,6 +13,7 @@ BandEditorKind AllpassKind()
     for (int type = 0; type < EditorConstants::EqBypassCaption; ++type)
         kind.typeCaptions.push_back(QString::fromLatin1(names[static_cast<std::size_t>(type)]));
     kind.bypassCaption = QString::fromLatin1(names[EditorConstants::EqBypassCaption]);
+    kind.numberColors.assign(EditorConstants::BandMarkerColors.begin(), EditorConstants::BandMarkerColors.end());
     kind.gainStepsPerDb = 10;
     kind.singlePrecisionArguments = false;
     kind.frequencyPosition = FrequencyPositionOfHertz;

@@ -1,3 +1,5 @@
+#include "BandEditorFields.h"
+
 #include "controls/MyPEQAllpass.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
@@ -15,9 +17,6 @@
 
 namespace {
 
-enum class Field { Frequency, Q, Gain };
-enum class CommitBy { Enter, Leaving };
-
 // A five-row editor as the input pages use it, counting the changes it reports.
 class FiveBandEditor : public ::testing::Test {
 protected:
@@ -32,29 +31,11 @@ protected:
         };
     }
 
-    LEdit* Box(int row, Field field) const
-    {
-        switch (field) {
-        case Field::Frequency:
-            return editor.FrequencyBox(row);
-        case Field::Q:
-            return editor.QBox(row);
-        case Field::Gain:
-            break;
-        }
-        return editor.GainBox(row);
-    }
+    LEdit* Box(int row, Field field) const { return ::Box(editor, row, field); }
 
     void Type(int row, Field field, const QString& text, CommitBy commit = CommitBy::Enter)
     {
-        LEdit* box = Box(row, field);
-        ASSERT_NE(box, nullptr);
-        box->setText(text);
-        box->setCursorPosition(0);
-        if (commit == CommitBy::Enter)
-            KeyPress(*box, Qt::Key_Return);
-        else
-            FocusOut(*box);
+        ::Type(editor, row, field, text, commit);
     }
 
     // Rows whose three boxes are lit in the highlight colour.
