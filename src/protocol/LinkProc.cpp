@@ -24,7 +24,6 @@ std::int64_t SteadyNanoseconds()
 template <class Link>
 LinkProc<Link>::~LinkProc()
 {
-    // The worker calls into this class: it must have ended before any of it goes.
     LinkProc::Close();
 }
 
@@ -57,10 +56,8 @@ void LinkProc<Link>::Submit(BSTM frame, bool force)
         return;
     keepAliveTimer.SetEnabled(false);
     keepAliveTimer.SetEnabled(true);
-    if (std::optional<BSTM> now = queue.Submit(std::move(frame), force)) {
-        StartRoundTrip();
-        Link::Send(*now);
-    }
+    if (std::optional<BSTM> now = queue.Submit(std::move(frame), force))
+        SendNow(*now);
 }
 
 template <class Link>
@@ -74,19 +71,19 @@ void LinkProc<Link>::OnKeepAliveTimer()
 }
 
 template <class Link>
-void LinkProc<Link>::DeliverFrame(BSTM frame)
+void LinkProc<Link>::DeliverFrame(BSTM frame, FrameNumber writtenBefore)
 {
     const std::uint32_t roundTripMs = RoundTripMs();
     this->TraceReceived(frame);
     const bool forOwner = this->FramesReachOwner();
-    this->Post([this, frame = std::move(frame), roundTripMs, forOwner, session = this->GetGeneration()] {
-        OnFrameArrived(frame, roundTripMs, forOwner, session);
+    this->Post([this, frame = std::move(frame), roundTripMs, forOwner, writtenBefore, session = this->GetGeneration()] {
+        OnFrameArrived(frame, roundTripMs, forOwner, writtenBefore, session);
     });
 }
 
 template <class Link>
 void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner,
-                                    LinkGeneration session)
+                                    FrameNumber writtenBefore, LinkGeneration session)
 {
     // A link closed since has no worker waiting for this frame.
     if (!this->IsCurrent(session))
@@ -97,17 +94,23 @@ void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs
     // The owner may have closed or even freed the link from its handler.
     if (!alive || !this->IsCurrent(session))
         return;
-    SendNext();
+    if (writtenBefore >= inFlight)
+        SendNext();
     this->FrameHandled();
+}
+
+template <class Link>
+void LinkProc<Link>::SendNow(const BSTM& frame)
+{
+    StartRoundTrip();
+    inFlight = Link::Transmit(frame);
 }
 
 template <class Link>
 void LinkProc<Link>::SendNext()
 {
-    if (std::optional<BSTM> next = queue.Next()) {
-        StartRoundTrip();
-        Link::Send(*next);
-    }
+    if (std::optional<BSTM> next = queue.Next())
+        SendNow(*next);
 }
 
 template <class Link>

@@ -2,6 +2,7 @@
 
 #include "platform/core/Timer.h"
 #include "protocol/LinkEvents.h"
+#include "protocol/LinkWorker.h"
 #include "protocol/SendQueue.h"
 
 #include <atomic>
@@ -12,7 +13,12 @@
 // round-trip timing, the keep-alive and the hand-over of each arriving frame to the owner.
 //
 // Each frame arriving goes to the owner by queued call; once the owner has handled it, the
-// next waiting frame leaves, whether or not the arriving frame answered the one sent.
+// next waiting frame leaves, whether or not the arriving frame answered the one sent. Only a
+// frame that arrived before the frame in flight was written cannot release it: that frame is
+// not on the wire yet, so letting the next one go would put two in flight.
+//
+// The most-derived link class must Close in its own destructor: the worker calls into the
+// link through its virtual functions until it has been joined.
 template <class Link>
 class LinkProc : public Link {
 public:
@@ -47,10 +53,12 @@ public:
 
 protected:
     void OnSessionStarted() override;
-    void DeliverFrame(BSTM frame) override;
+    void DeliverFrame(BSTM frame, FrameNumber writtenBefore) override;
 
 private:
-    void OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, LinkGeneration session);
+    void OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, FrameNumber writtenBefore,
+                        LinkGeneration session);
+    void SendNow(const BSTM& frame);
     void SendNext();
     void StartRoundTrip();
     std::uint32_t RoundTripMs() const;
@@ -60,6 +68,8 @@ private:
     int deviceId;
     int keepAliveTimeoutMs;
     bool keepAliveSuppressed = false;
+    // The frame the queue let go last.
+    FrameNumber inFlight = 0;
     // Steady-clock nanoseconds when the last frame left; read by the worker.
     std::atomic<std::int64_t> roundTripStart{0};
 };

@@ -43,8 +43,10 @@ bool LinkWorker::Start()
     {
         const std::lock_guard lock(mutex);
         policy.OnFrameDelivered();
+        unsent.clear();
         sendBuffer.clear();
     }
+    failure.reset();
     stopRequested = false;
     done = false;
     running = true;
@@ -73,13 +75,16 @@ bool LinkWorker::Stop(std::chrono::milliseconds grace)
     return endedInTime;
 }
 
-void LinkWorker::Write(BSTM frame)
+FrameNumber LinkWorker::Write(BSTM frame)
 {
+    FrameNumber number = 0;
     {
         const std::lock_guard lock(mutex);
-        sendBuffer = std::move(frame);
+        number = ++lastNumber;
+        unsent.push_back({number, std::move(frame)});
     }
     writeEvent.Signal();
+    return number;
 }
 
 void LinkWorker::SetTimeout(int ms)
@@ -132,7 +137,7 @@ void LinkWorker::Run()
         if (poll(waits.data(), waits.size(), MsUntilDeadline()) < 0) {
             if (errno == EINTR)
                 continue;
-            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            Fail(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
             break;
         }
         if (Readable(waits[0]))
@@ -152,19 +157,20 @@ bool LinkWorker::ReadAndDeliver(BSTM& input, bool hungUp)
     input.clear();
     const bool open = medium.ReadInput(input) && !hungUp;
     for (std::uint8_t byte : input) {
-        std::optional<BSTM> frame = assembler.Push(byte);
-        if (!frame)
-            continue;
-        {
-            const std::lock_guard lock(mutex);
-            policy.OnFrameDelivered();
+        for (BSTM& frame : assembler.Push(byte)) {
+            FrameNumber writtenBefore = 0;
+            {
+                const std::lock_guard lock(mutex);
+                policy.OnFrameDelivered();
+                writtenBefore = written;
+            }
+            hooks.deliver(std::move(frame), writtenBefore);
+            if (!AwaitHandled())
+                return false;
         }
-        hooks.deliver(std::move(*frame));
-        if (!AwaitHandled())
-            return false;
     }
     if (!open && !stopRequested)
-        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+        Fail(LinkEventCode::LinkPortError, SentByte(SenderOffset));
     return open;
 }
 
@@ -175,7 +181,7 @@ bool LinkWorker::AwaitHandled()
         if (poll(waits.data(), waits.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            Fail(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
             return false;
         }
         if (Readable(waits[0]))
@@ -188,14 +194,22 @@ bool LinkWorker::AwaitHandled()
 bool LinkWorker::WriteRequested()
 {
     writeEvent.Consume();
-    BSTM frame;
-    {
-        const std::lock_guard lock(mutex);
-        frame = sendBuffer;
-        const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
-        policy.OnWrite(Clock::now(), prompt);
+    for (;;) {
+        BSTM frame;
+        {
+            const std::lock_guard lock(mutex);
+            if (unsent.empty())
+                return true;
+            written = unsent.front().number;
+            sendBuffer = std::move(unsent.front().frame);
+            unsent.pop_front();
+            frame = sendBuffer;
+            const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
+            policy.OnWrite(Clock::now(), prompt);
+        }
+        if (!WriteFrame(frame))
+            return false;
     }
-    return WriteFrame(frame);
 }
 
 bool LinkWorker::OnDeadline()
@@ -223,7 +237,7 @@ bool LinkWorker::WriteFrame(const BSTM& frame)
     if (frame.empty() || medium.Write(frame, stopEvent.Fd()))
         return true;
     if (!stopRequested)
-        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+        Fail(LinkEventCode::LinkPortError, SentByte(SenderOffset));
     return false;
 }
 
@@ -240,9 +254,18 @@ int LinkWorker::MsUntilDeadline() const
     return remaining.count() > 0 ? static_cast<int>(remaining.count()) : 0;
 }
 
+void LinkWorker::Fail(LinkEventCode code, int value)
+{
+    failure = {code, value};
+}
+
 void LinkWorker::Finish()
 {
     running = false;
+    // The owner handles the failure later, on its own thread: by then the link must already
+    // say it is no longer open.
+    if (failure)
+        hooks.notify(failure->first, failure->second);
     {
         const std::lock_guard lock(finishMutex);
         done = true;

@@ -28,9 +28,12 @@ public:
     void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override
     {
         events.push_back({code, value, generation});
+        if (onEvent)
+            onEvent(events.back());
     }
 
     std::vector<Frame> frames;
     std::vector<Event> events;
     std::function<void(const BSTM&)> onFrame;
+    std::function<void(const Event&)> onEvent;
 };
