@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -145,6 +146,44 @@ TEST_F(UsbLink, AnUnansweredFrameIsResentThenReportedAfterFourQuietTimeouts)
     EXPECT_TRUE(lines.filter(QStringLiteral("USB W ")).size() == 4) << "resends are logged like first sends";
 }
 
+TEST_F(UsbLink, AWriteTheDeviceHoldsLeavesTheEventLoopTurningAndItsResendsWaitAsOne)
+{
+    processor.StallWrites();
+    link->SetTimeout(20);
+    link->SetRetries(3);
+    const BSTM request = Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT));
+    int ticksWhileStalled = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileStalled += processor.IsWriteStalled() ? 1 : 0; });
+    ticker.start(5);
+    link->Submit(request, true);
+
+    // Every resend is made, and no reply reported, while the device still holds the first copy.
+    ASSERT_TRUE(WaitFor([&] { return ticksWhileStalled >= 5 && !listener.events.empty(); }));
+    EXPECT_TRUE(processor.IsWriteStalled());
+    ASSERT_EQ(lines.size(), 2) << "the first write and one resend, which waits behind it";
+    EXPECT_EQ(lines[0], lines[1]);
+    processor.ResumeWrites();
+    ASSERT_TRUE(WaitFor([&] { return !listener.frames.empty(); }));
+    EXPECT_EQ(processor.WrittenFrames(), std::vector<BSTM>(2, request));
+}
+
+TEST_F(UsbLink, FramesHeldUpByTheDeviceLeaveInOrder)
+{
+    processor.SetResponder(Silent);
+    processor.StallWrites();
+    const BSTM first = Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS));
+    const BSTM second = Frame(CM_MCS_GAIN(1, 8, 100));
+    carrier.WriteFrame(first);
+    ASSERT_TRUE(WaitFor([&] { return processor.IsWriteStalled(); }));
+    for (const BSTM& frame : {second, second, first})
+        carrier.WriteFrame(frame);
+    processor.ResumeWrites();
+    ASSERT_TRUE(WaitFor([&] { return processor.WrittenReports().size() == 3; }));
+    Spin(20);
+    EXPECT_EQ(processor.WrittenFrames(), (std::vector<BSTM>{first, second, first}));
+}
+
 TEST_F(UsbLink, KeepAliveWaitsFiveSecondsForItsReply)
 {
     link->SetTimeout(100);
@@ -167,7 +206,7 @@ TEST_F(UsbLink, UnpluggingTheDeviceWhileOnlineRemovesItOnceAndSilencesTheLink)
     EXPECT_TRUE(lines.isEmpty()) << "nothing written, nothing logged";
 }
 
-TEST_F(UsbLink, AReadErrorIsReportedOncePerDevice)
+TEST_F(UsbLink, AReadErrorIsReportedOncePerDeviceAndRepliesStillArrive)
 {
     processor.FailRead(QStringLiteral("Input/output error"));
     processor.FailRead(QStringLiteral("Input/output error"));
@@ -175,6 +214,8 @@ TEST_F(UsbLink, AReadErrorIsReportedOncePerDevice)
     EXPECT_EQ(owner.readErrors, QStringList{"READ ERROR: Input/output error"});
     EXPECT_TRUE(carrier.IsDeviceHeld()) << "the device stays; the link's time-out covers the lost answer";
     EXPECT_EQ(owner.removed, 0);
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)), false);
+    ASSERT_TRUE(WaitFor([&] { return listener.frames.size() == 1; }));
 
     carrier.ReopenDevice();
     processor.FailRead(QStringLiteral("Broken pipe"));

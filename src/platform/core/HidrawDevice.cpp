@@ -10,6 +10,9 @@ namespace {
 
 // The kernel's largest HID report.
 constexpr std::size_t MaxReportBytes = 4096;
+// After a read error the reader waits this long before it reads again, so that an error
+// that repeats cannot spin it.
+constexpr int ErrorPauseMs = 100;
 
 QString SystemMessage(int error)
 {
@@ -70,15 +73,12 @@ bool HidrawDevice::ReadOneReport()
     std::array<pollfd, 2> waits = {{{stop.Fd(), POLLIN, 0}, {fd, POLLIN, 0}}};
     if (poll(waits.data(), waits.size(), -1) < 0) {
         const int error = errno;
-        if (error == EINTR)
-            return true;
-        PostError({SystemMessage(error), false});
-        return false;
+        return error == EINTR || ReadOnAfter({SystemMessage(error), false});
     }
     if (waits[0].revents != 0)
         return false;
-    // hidraw reports a hang-up once the device is disconnected.
-    if ((waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // hidraw hangs up once the device is disconnected; an error alone is for read() to tell.
+    if ((waits[1].revents & (POLLHUP | POLLNVAL)) != 0) {
         PostError({QStringLiteral("%1: device disconnected").arg(path), true});
         return false;
     }
@@ -90,8 +90,11 @@ bool HidrawDevice::ReadOneReport()
             return true;
         // hidraw fails reads with EIO once the device is gone.
         const bool gone = error == ENODEV || error == EIO || access(path.toLocal8Bit().constData(), F_OK) != 0;
-        PostError({SystemMessage(error), gone});
-        return false;
+        if (gone) {
+            PostError({SystemMessage(error), true});
+            return false;
+        }
+        return ReadOnAfter({SystemMessage(error), false});
     }
     buffer.resize(static_cast<std::size_t>(count));
     std::uint8_t reportId = 0;
@@ -108,6 +111,13 @@ bool HidrawDevice::ReadOneReport()
         },
         Qt::QueuedConnection);
     return true;
+}
+
+bool HidrawDevice::ReadOnAfter(HidReadError error)
+{
+    PostError(std::move(error));
+    pollfd wait{stop.Fd(), POLLIN, 0};
+    return poll(&wait, 1, ErrorPauseMs) == 0;
 }
 
 void HidrawDevice::PostError(HidReadError error)
