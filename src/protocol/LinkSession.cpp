@@ -1,5 +1,6 @@
 #include "protocol/LinkSession.h"
 
+#include "platform/core/QueuedCall.h"
 #include "platform/core/TimingScale.h"
 #include "protocol/TraceSink.h"
 #include "protocol/TrafficLine.h"
@@ -93,7 +94,7 @@ void LinkSession::TraceReceived(const BSTM& frame)
 
 void LinkSession::Post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+    PostQueuedCall(context, std::move(call));
 }
 
 void LinkSession::Notify(LinkEventCode code, int value)

@@ -37,8 +37,9 @@ TEST(LCmd, PayloadTooLongForTheLengthByteBuildsNoFrame)
     for (const Case c : {Case{254, 263}, Case{255, 0}, Case{256, 0}, Case{400, 0}}) {
         const BSTM frame = LCmd(BSTM(c.payloadSize, 0x10), LCmd::ModePayload).ToBytes(LCmd::ModeFrame);
         ASSERT_EQ(frame.size(), c.frameSize) << c.payloadSize;
-        if (!frame.empty())
+        if (!frame.empty()) {
             EXPECT_EQ(frame[FrameLayout::LengthOffset], 255);
+        }
     }
 }
 

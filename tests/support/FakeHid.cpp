@@ -1,5 +1,6 @@
 #include "support/FakeHid.h"
 
+#include "platform/core/QueuedCall.h"
 #include "simulator/Device.h"
 
 #include <QTimer>
@@ -28,15 +29,12 @@ public:
     // From any thread: the device's answer to the report, on the opener's thread.
     void Answer(BSTM report)
     {
-        QMetaObject::invokeMethod(
-            &context,
-            [this, report = std::move(report)] {
-                if (!device.responder)
-                    return;
-                for (const FakeHidDevice::Input& input : device.responder(report))
-                    PostReport(input);
-            },
-            Qt::QueuedConnection);
+        PostQueuedCall(context, [this, report = std::move(report)] {
+            if (!device.responder)
+                return;
+            for (const FakeHidDevice::Input& input : device.responder(report))
+                PostReport(input);
+        });
     }
 
     void PostReport(const FakeHidDevice::Input& input)

@@ -1,5 +1,7 @@
 #include "platform/core/HidrawDevice.h"
 
+#include "platform/core/QueuedCall.h"
+
 #include <array>
 #include <cerrno>
 #include <poll.h>
@@ -102,14 +104,11 @@ bool HidrawDevice::ReadOneReport()
         reportId = buffer.front();
         buffer.erase(buffer.begin());
     }
-    QMetaObject::invokeMethod(
-        &context,
-        [this, reportId, data = std::move(buffer)] {
-            // The handler may free this device; it runs from a copy.
-            const auto report = handlers.report;
-            report(reportId, data);
-        },
-        Qt::QueuedConnection);
+    PostQueuedCall(context, [this, reportId, data = std::move(buffer)] {
+        // The handler may free this device; it runs from a copy.
+        const auto report = handlers.report;
+        report(reportId, data);
+    });
     return true;
 }
 
@@ -122,11 +121,8 @@ bool HidrawDevice::ReadOnAfter(HidReadError error)
 
 void HidrawDevice::PostError(HidReadError error)
 {
-    QMetaObject::invokeMethod(
-        &context,
-        [this, error = std::move(error)] {
-            const auto readError = handlers.readError;
-            readError(error);
-        },
-        Qt::QueuedConnection);
+    PostQueuedCall(context, [this, error = std::move(error)] {
+        const auto readError = handlers.readError;
+        readError(error);
+    });
 }
