@@ -13,9 +13,9 @@
 // round-trip timing, the keep-alive and the hand-over of each arriving frame to the owner.
 //
 // Each frame arriving goes to the owner by queued call; once the owner has handled it, the
-// next waiting frame leaves, whether or not the arriving frame answered the one sent. Only a
-// frame that arrived before the frame in flight was written cannot release it: that frame is
-// not on the wire yet, so letting the next one go would put two in flight.
+// next waiting frame leaves, whether or not the arriving frame answered the one sent. The
+// one exception is a frame read before the frame in flight was even written: it cannot be
+// that frame's answer, and letting the next one go on it would put two frames in flight.
 //
 // The most-derived link class must Close in its own destructor: the worker calls into the
 // link through its virtual functions until it has been joined.

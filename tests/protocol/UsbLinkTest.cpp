@@ -129,7 +129,8 @@ TEST_F(UsbLink, MalformedReportsAreDroppedAndEveryGoodOneArrivesInOrder)
 
 TEST_F(UsbLink, AnUnansweredFrameIsResentThenReportedAfterFourQuietTimeouts)
 {
-    constexpr int TimeoutMs = 20;
+    // Long enough for the writer thread to take each copy before the next resend comes.
+    constexpr int TimeoutMs = 100;
     processor.SetResponder(Silent);
     link->SetTimeout(TimeoutMs);
     link->SetRetries(3);
@@ -149,7 +150,7 @@ TEST_F(UsbLink, AnUnansweredFrameIsResentThenReportedAfterFourQuietTimeouts)
 TEST_F(UsbLink, AWriteTheDeviceHoldsLeavesTheEventLoopTurningAndItsResendsWaitAsOne)
 {
     processor.StallWrites();
-    link->SetTimeout(20);
+    link->SetTimeout(1000);
     link->SetRetries(3);
     const BSTM request = Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT));
     int ticksWhileStalled = 0;
@@ -157,6 +158,8 @@ TEST_F(UsbLink, AWriteTheDeviceHoldsLeavesTheEventLoopTurningAndItsResendsWaitAs
     QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileStalled += processor.IsWriteStalled() ? 1 : 0; });
     ticker.start(5);
     link->Submit(request, true);
+    ASSERT_TRUE(WaitFor([&] { return processor.IsWriteStalled(); }));
+    link->SetTimeout(20);
 
     // Every resend is made, and no reply reported, while the device still holds the first copy.
     ASSERT_TRUE(WaitFor([&] { return ticksWhileStalled >= 5 && !listener.events.empty(); }));
