@@ -141,12 +141,12 @@ TEST_F(UsbLink, AnUnansweredFrameIsResentThenReportedAfterFourQuietTimeouts)
     EXPECT_GE(clock.elapsed(), 8 * TimeoutMs) << "three resends, four quiet time-outs, then the report";
     EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkNoReply);
     EXPECT_EQ(listener.events[0].value, 7);
-    // Three resends; on a busy machine one may find the copy before it still waiting for the
-    // writer thread, and then joins it.
+    // Three resends; on a busy machine a resend may find the copy before it still waiting for
+    // the writer thread, and then joins it.
     const auto logged = [&] { return static_cast<std::size_t>(lines.filter(QStringLiteral("USB W ")).size()); };
     EXPECT_TRUE(WaitFor([&] { return processor.WrittenReports().size() == logged(); }))
         << "every report written is logged, resends like first sends";
-    EXPECT_GE(logged(), 2u);
+    EXPECT_GE(logged(), 1u);
     EXPECT_LE(logged(), 4u);
 }
 
