@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FrameAssembler assembler;
     BSTM previous;
     for (std::uint8_t byte : bytes) {
-        if (std::optional<BSTM> frame = assembler.Push(byte)) {
-            Receive(*frame, previous);
-            previous = std::move(*frame);
+        for (BSTM& frame : assembler.Push(byte)) {
+            Receive(frame, previous);
+            previous = std::move(frame);
         }
         Require(assembler.Pending() < LongestFrame);
     }

@@ -53,7 +53,7 @@ BSTM LCmd::ToBytes(int mode) const
 {
     if (mode == ModePayload)
         return payload;
-    if (mode != ModeFrame)
+    if (mode != ModeFrame || payload.size() > MaxPayload)
         return {};
 
     BSTM frame;

@@ -19,6 +19,8 @@ public:
     static constexpr int ModeFrame = 1;
     // A frame is its payload plus this many bytes: six before, three after.
     static constexpr std::size_t FrameOverhead = 9;
+    // The length byte counts the code too, so a longer payload cannot be framed.
+    static constexpr std::size_t MaxPayload = 254;
 
     LCmd() = default;
     LCmd(std::uint8_t deviceId, std::uint8_t code);
@@ -31,7 +33,9 @@ public:
     LCmd(LCmd&&) = default;
     LCmd& operator=(LCmd&&) = default;
 
-    // ModeFrame: the wire frame; ModePayload: a copy of the payload; otherwise empty.
+    // ModeFrame: the wire frame, or nothing for a payload above MaxPayload (sending drops an
+    // empty frame, where a wrapped length byte would garble the frame); ModePayload: a copy
+    // of the payload; otherwise empty.
     BSTM ToBytes(int mode) const;
 
     const BSTM& GetPayload() const { return payload; }

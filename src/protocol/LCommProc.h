@@ -4,7 +4,7 @@
 #include "protocol/LinkProc.h"
 
 // The serial link: the queueing link on a serial port.
-class LCommProc : public LinkProc<LComm> {
+class LCommProc final : public LinkProc<LComm> {
 public:
     static constexpr int KeepAliveTimeoutMs = 2000;
 
@@ -13,4 +13,6 @@ public:
         : LinkProc(deviceId, KeepAliveTimeoutMs, owner, trace)
     {
     }
+    // The worker is joined before the first destructor changes what its virtual calls reach.
+    ~LCommProc() override { Close(); }
 };

@@ -4,7 +4,7 @@
 #include "protocol/LinkProc.h"
 
 // The network link: the queueing link carried by the TCP client.
-class LNetProc : public LinkProc<LNet> {
+class LNetProc final : public LinkProc<LNet> {
 public:
     static constexpr int KeepAliveTimeoutMs = 5000;
 
@@ -13,4 +13,6 @@ public:
         : LinkProc(deviceId, KeepAliveTimeoutMs, owner, carrier)
     {
     }
+    // The worker is joined before the first destructor changes what its virtual calls reach.
+    ~LNetProc() override { Close(); }
 };

@@ -4,7 +4,7 @@
 #include "protocol/LinkProc.h"
 
 // The USB link: the queueing link carried by the holder of the processor's HID device.
-class LUsbProc : public LinkProc<LUsb> {
+class LUsbProc final : public LinkProc<LUsb> {
 public:
     static constexpr int KeepAliveTimeoutMs = 5000;
 
@@ -13,4 +13,6 @@ public:
         : LinkProc(deviceId, KeepAliveTimeoutMs, owner, carrier)
     {
     }
+    // The worker is joined before the first destructor changes what its virtual calls reach.
+    ~LUsbProc() override { Close(); }
 };

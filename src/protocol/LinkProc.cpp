@@ -24,7 +24,6 @@ std::int64_t SteadyNanoseconds()
 template <class Link>
 LinkProc<Link>::~LinkProc()
 {
-    // The worker calls into this class: it must have ended before any of it goes.
     LinkProc::Close();
 }
 
@@ -58,11 +57,8 @@ void LinkProc<Link>::Submit(BSTM frame, bool force)
         return;
     keepAliveTimer.SetEnabled(false);
     keepAliveTimer.SetEnabled(true);
-    if (std::optional<BSTM> now = queue.Submit(std::move(frame), force)) {
-        StartRoundTrip();
-        inFlight = std::move(*now);
-        Link::Send(inFlight);
-    }
+    if (std::optional<BSTM> now = queue.Submit(std::move(frame), force))
+        SendNow(*now);
 }
 
 template <class Link>
@@ -76,32 +72,30 @@ void LinkProc<Link>::OnKeepAliveTimer()
 }
 
 template <class Link>
-void LinkProc<Link>::DeliverFrame(BSTM frame)
+void LinkProc<Link>::DeliverFrame(BSTM frame, FrameNumber writtenBefore)
 {
     const std::uint32_t roundTripMs = RoundTripMs();
     this->TraceReceived(frame);
     const bool forOwner = this->FramesReachOwner();
-    this->Post([this, frame = std::move(frame), roundTripMs, forOwner, session = this->GetGeneration()] {
-        OnFrameArrived(frame, roundTripMs, forOwner, session);
+    this->Post([this, frame = std::move(frame), roundTripMs, forOwner, writtenBefore, session = this->GetGeneration()] {
+        OnFrameArrived(frame, roundTripMs, forOwner, writtenBefore, session);
     });
 }
 
 template <class Link>
 void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner,
-                                    LinkGeneration session)
+                                    FrameNumber writtenBefore, LinkGeneration session)
 {
     // A link closed since has no worker waiting for this frame.
     if (!this->IsCurrent(session))
         return;
     const QPointer<QObject> alive(&this->Context());
-    // A frame read before the frame in flight went out cannot be its answer; releasing the next
-    // frame for it would replace the one in flight before it is written.
-    const bool beforeTheWrite = this->Worker().IsWriteWaiting();
     FrameUse use = forOwner ? this->owner.OnLinkFrame(frame, roundTripMs, session) : FrameUse::Answer;
     // The owner may have closed or even freed the link from its handler.
     if (!alive || !this->IsCurrent(session))
         return;
-    if (beforeTheWrite)
+    // A frame read before the frame in flight was written cannot be its answer.
+    if (writtenBefore < inFlightNumber)
         use = FrameUse::Stray;
     if (use == FrameUse::Answer)
         SendNext();
@@ -109,14 +103,21 @@ void LinkProc<Link>::OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs
 }
 
 template <class Link>
+void LinkProc<Link>::SendNow(const BSTM& frame)
+{
+    StartRoundTrip();
+    inFlight = frame;
+    inFlightNumber = Link::Transmit(frame);
+}
+
+template <class Link>
 void LinkProc<Link>::SendNext()
 {
     std::optional<BSTM> next = queue.Next();
-    inFlight = next.value_or(BSTM{});
-    if (next) {
-        StartRoundTrip();
-        Link::Send(inFlight);
-    }
+    if (next)
+        SendNow(*next);
+    else
+        inFlight.clear();
 }
 
 template <class Link>

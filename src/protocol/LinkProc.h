@@ -2,6 +2,7 @@
 
 #include "platform/core/Timer.h"
 #include "protocol/LinkEvents.h"
+#include "protocol/LinkWorker.h"
 #include "protocol/SendQueue.h"
 
 #include <atomic>
@@ -11,8 +12,13 @@
 // A link on the medium of `Link` (LComm, LUsb, LNet) plus the send queue with coalescing,
 // round-trip timing, the keep-alive and the hand-over of each arriving frame to the owner.
 //
-// Each frame arriving goes to the owner by queued call; once the owner has handled it, the
-// next waiting frame leaves, whether or not the arriving frame answered the one sent.
+// Each frame arriving goes to the owner by queued call. Once the owner has taken it as the
+// answer, the next waiting frame leaves. A stray frame (a repeat or a late answer, as the owner
+// says, or one read before the frame in flight was even written) leaves the frame in flight
+// waiting for its answer, resends included, so no two frames are ever in flight.
+//
+// The most-derived link class must Close in its own destructor: the worker calls into the
+// link through its virtual functions until it has been joined.
 template <class Link>
 class LinkProc : public Link {
 public:
@@ -49,10 +55,12 @@ public:
 
 protected:
     void OnSessionStarted() override;
-    void DeliverFrame(BSTM frame) override;
+    void DeliverFrame(BSTM frame, FrameNumber writtenBefore) override;
 
 private:
-    void OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, LinkGeneration session);
+    void OnFrameArrived(const BSTM& frame, std::uint32_t roundTripMs, bool forOwner, FrameNumber writtenBefore,
+                        LinkGeneration session);
+    void SendNow(const BSTM& frame);
     void SendNext();
     void StartRoundTrip();
     std::uint32_t RoundTripMs() const;
@@ -63,6 +71,8 @@ private:
     int deviceId;
     int keepAliveTimeoutMs;
     bool keepAliveSuppressed = false;
+    // The number the worker gave the frame in flight.
+    FrameNumber inFlightNumber = 0;
     // Steady-clock nanoseconds when the last frame left; read by the worker.
     std::atomic<std::int64_t> roundTripStart{0};
 };

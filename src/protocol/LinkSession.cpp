@@ -1,5 +1,6 @@
 #include "protocol/LinkSession.h"
 
+#include "platform/core/QueuedCall.h"
 #include "platform/core/TimingScale.h"
 #include "protocol/TraceSink.h"
 #include "protocol/TrafficLine.h"
@@ -20,7 +21,7 @@ LinkSession::LinkSession(LinkListener& owner, LinkMedium& medium, TraceSink* tra
       trace(trace),
       name(name),
       prefixes(std::move(prefixes)),
-      worker(medium, {[this](BSTM frame) { DeliverFrame(std::move(frame)); },
+      worker(medium, {[this](BSTM frame, FrameNumber writtenBefore) { DeliverFrame(std::move(frame), writtenBefore); },
                       [this](LinkEventCode code, int value) { Notify(code, value); }})
 {
 }
@@ -53,11 +54,16 @@ void LinkSession::Close()
 
 void LinkSession::Send(const BSTM& frame)
 {
+    Transmit(frame);
+}
+
+FrameNumber LinkSession::Transmit(const BSTM& frame)
+{
     if (!IsOpen() || frame.empty())
-        return;
+        return 0;
     if (!prefixes.sent.isEmpty())
         Trace([&] { return SentTrafficLine(prefixes.sent, frame); });
-    worker.Write(frame);
+    return worker.Write(frame);
 }
 
 void LinkSession::SetTimeout(int ms)
@@ -88,7 +94,7 @@ void LinkSession::TraceReceived(const BSTM& frame)
 
 void LinkSession::Post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+    PostQueuedCall(context, std::move(call));
 }
 
 void LinkSession::Notify(LinkEventCode code, int value)

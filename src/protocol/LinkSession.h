@@ -26,7 +26,7 @@ public:
     LinkSession& operator=(const LinkSession&) = delete;
 
     virtual void Close();
-    // Writes the frame now and keeps it for resends; nothing on a closed link or for no bytes.
+    // Transmit, for owners that do not need the frame's number.
     virtual void Send(const BSTM& frame);
     virtual void SetTimeout(int ms);
     int GetTimeout() const;
@@ -54,8 +54,12 @@ protected:
     // Runs once a session has started, on the owner's thread.
     virtual void OnSessionStarted() {}
 
-    // A whole frame, on the worker thread. The worker waits until FrameHandled or Close.
-    virtual void DeliverFrame(BSTM frame) = 0;
+    // Writes the frame after those still unsent and keeps it for resends; its number, or 0
+    // when nothing was sent (a closed link, no bytes).
+    FrameNumber Transmit(const BSTM& frame);
+    // A whole frame, on the worker thread, and the number of the last frame written before it
+    // arrived. The worker waits until FrameHandled or Close.
+    virtual void DeliverFrame(BSTM frame, FrameNumber writtenBefore) = 0;
     // Frames the owner should not see (a serial port at the wrong rate) still release the queue.
     virtual bool FramesReachOwner() const { return true; }
     void FrameHandled(FrameUse use) { worker.FrameHandled(use == FrameUse::Answer); }

@@ -43,10 +43,11 @@ bool LinkWorker::Start()
     {
         const std::lock_guard lock(mutex);
         policy.OnFrameDelivered();
+        unsent.clear();
         sendBuffer.clear();
-        writeWaiting = false;
     }
     frameAnswered = true;
+    failure.reset();
     stopRequested = false;
     done = false;
     running = true;
@@ -75,14 +76,16 @@ bool LinkWorker::Stop(std::chrono::milliseconds grace)
     return endedInTime;
 }
 
-void LinkWorker::Write(BSTM frame)
+FrameNumber LinkWorker::Write(BSTM frame)
 {
+    FrameNumber number = 0;
     {
         const std::lock_guard lock(mutex);
-        sendBuffer = std::move(frame);
-        writeWaiting = true;
+        number = ++lastNumber;
+        unsent.push_back({number, std::move(frame)});
     }
     writeEvent.Signal();
+    return number;
 }
 
 void LinkWorker::SetTimeout(int ms)
@@ -135,7 +138,7 @@ void LinkWorker::Run()
         if (poll(waits.data(), waits.size(), MsUntilDeadline()) < 0) {
             if (errno == EINTR)
                 continue;
-            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            Fail(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
             break;
         }
         if (Readable(waits[0]))
@@ -155,19 +158,24 @@ bool LinkWorker::ReadAndDeliver(BSTM& input, bool hungUp)
     input.clear();
     const bool open = medium.ReadInput(input) && !hungUp;
     for (std::uint8_t byte : input) {
-        std::optional<BSTM> frame = assembler.Push(byte);
-        if (!frame)
-            continue;
-        hooks.deliver(std::move(*frame));
-        if (!AwaitHandled())
-            return false;
-        if (frameAnswered) {
-            const std::lock_guard lock(mutex);
-            policy.OnFrameDelivered();
+        for (BSTM& frame : assembler.Push(byte)) {
+            FrameNumber writtenBefore = 0;
+            {
+                const std::lock_guard lock(mutex);
+                writtenBefore = written;
+            }
+            hooks.deliver(std::move(frame), writtenBefore);
+            if (!AwaitHandled())
+                return false;
+            // A frame that did not answer the one pending leaves it pending, resends included.
+            if (frameAnswered) {
+                const std::lock_guard lock(mutex);
+                policy.OnFrameDelivered();
+            }
         }
     }
     if (!open && !stopRequested)
-        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+        Fail(LinkEventCode::LinkPortError, SentByte(SenderOffset));
     return open;
 }
 
@@ -178,7 +186,7 @@ bool LinkWorker::AwaitHandled()
         if (poll(waits.data(), waits.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            hooks.notify(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
+            Fail(LinkEventCode::LinkWaitFailed, SentByte(IdOffset));
             return false;
         }
         if (Readable(waits[0]))
@@ -191,15 +199,22 @@ bool LinkWorker::AwaitHandled()
 bool LinkWorker::WriteRequested()
 {
     writeEvent.Consume();
-    BSTM frame;
-    {
-        const std::lock_guard lock(mutex);
-        frame = sendBuffer;
-        writeWaiting = false;
-        const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
-        policy.OnWrite(Clock::now(), prompt);
+    for (;;) {
+        BSTM frame;
+        {
+            const std::lock_guard lock(mutex);
+            if (unsent.empty())
+                return true;
+            written = unsent.front().number;
+            sendBuffer = std::move(unsent.front().frame);
+            unsent.pop_front();
+            frame = sendBuffer;
+            const bool prompt = promptCode && frame.size() > CodeOffset && frame[CodeOffset] == *promptCode;
+            policy.OnWrite(Clock::now(), prompt);
+        }
+        if (!WriteFrame(frame))
+            return false;
     }
-    return WriteFrame(frame);
 }
 
 bool LinkWorker::OnDeadline()
@@ -227,7 +242,7 @@ bool LinkWorker::WriteFrame(const BSTM& frame)
     if (frame.empty() || medium.Write(frame, stopEvent.Fd()))
         return true;
     if (!stopRequested)
-        hooks.notify(LinkEventCode::LinkPortError, SentByte(SenderOffset));
+        Fail(LinkEventCode::LinkPortError, SentByte(SenderOffset));
     return false;
 }
 
@@ -244,9 +259,18 @@ int LinkWorker::MsUntilDeadline() const
     return remaining.count() > 0 ? static_cast<int>(remaining.count()) : 0;
 }
 
+void LinkWorker::Fail(LinkEventCode code, int value)
+{
+    failure = {code, value};
+}
+
 void LinkWorker::Finish()
 {
     running = false;
+    // The owner handles the failure later, on its own thread: by then the link must already
+    // say it is no longer open.
+    if (failure)
+        hooks.notify(failure->first, failure->second);
     {
         const std::lock_guard lock(finishMutex);
         done = true;

@@ -9,10 +9,16 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+// Frames written through one worker are numbered from 1 in the order they were given; 0 is
+// no frame.
+using FrameNumber = std::uint64_t;
 
 // The thread of one open link. It sleeps in poll() until input is waiting, a write is
 // requested or stop, at most until the pending frame's reply time-out. It assembles
@@ -24,9 +30,12 @@
 class LinkWorker {
 public:
     struct Hooks {
-        // A whole frame, on the worker thread; the worker then waits for FrameHandled or stop.
-        std::function<void(BSTM frame)> deliver;
-        // On the worker thread; the worker ends after LinkPortError and LinkWaitFailed.
+        // A whole frame, on the worker thread, with the number of the last frame written
+        // before it arrived (a frame that arrived before a request left cannot answer it).
+        // The worker then waits for FrameHandled or stop.
+        std::function<void(BSTM frame, FrameNumber writtenBefore)> deliver;
+        // On the worker thread. After LinkPortError and LinkWaitFailed the worker ends, and it
+        // no longer counts as running when they are told.
         std::function<void(LinkEventCode code, int value)> notify;
     };
 
@@ -42,10 +51,9 @@ public:
     // Cleared when the thread ends, also when it ends by itself after a failure.
     bool IsRunning() const { return running; }
 
-    // The frame becomes the one to send and resend.
-    void Write(BSTM frame);
-    // A frame given to Write has not gone out yet: nothing arriving now can answer it.
-    bool IsWriteWaiting() const { return writeWaiting; }
+    // The frame leaves after those given before it that have not left yet; the frame last
+    // written is the one resent. Returns the frame's number.
+    FrameNumber Write(BSTM frame);
     // `answered`: the frame answered the one pending; otherwise it stays pending, with its
     // resends, as if the frame had never come.
     void FrameHandled(bool answered = true)
@@ -73,7 +81,14 @@ private:
     bool OnDeadline();
     bool WriteFrame(const BSTM& frame);
     int MsUntilDeadline() const;
+    // Keeps the event that ends the worker, told once it no longer runs.
+    void Fail(LinkEventCode code, int value);
     void Finish();
+
+    struct Unsent {
+        FrameNumber number;
+        BSTM frame;
+    };
 
     LinkMedium& medium;
     Hooks hooks;
@@ -81,19 +96,23 @@ private:
     WakeEvent writeEvent;
     WakeEvent handledEvent;
 
-    // Guards the policy and the send buffer; never held while delivering or writing.
+    // Guards the policy and the frames to send; never held while delivering or writing.
     mutable std::mutex mutex;
     ResendPolicy policy;
     int timeoutMs = 800;
     std::optional<std::uint8_t> promptCode;
+    std::deque<Unsent> unsent;
+    FrameNumber lastNumber = 0;
+    // The frame last written, kept for resends, and its number.
     BSTM sendBuffer;
+    FrameNumber written = 0;
+    std::optional<std::pair<LinkEventCode, int>> failure;
 
     FrameAssembler assembler;
     std::thread thread;
     std::atomic<bool> running{false};
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> frameAnswered{true};
-    std::atomic<bool> writeWaiting{false};
     std::mutex finishMutex;
     std::condition_variable finished;
     bool done = true;

@@ -67,11 +67,13 @@ void NetCarrier::OnReadyRead()
     }
     for (const char byte : bytes) {
         const std::size_t discardedBefore = assembler.Discarded();
-        if (std::optional<BSTM> frame = assembler.Push(static_cast<std::uint8_t>(byte))) {
-            Trace([&] { return ReceivedTrafficLine(QStringLiteral("NET R "), *frame); });
-            link->OnReceive(*frame);
+        const std::vector<BSTM> frames = assembler.Push(static_cast<std::uint8_t>(byte));
+        for (const BSTM& frame : frames) {
+            Trace([&] { return ReceivedTrafficLine(QStringLiteral("NET R "), frame); });
+            link->OnReceive(frame);
             wroteAgain = false;
-        } else if (assembler.Discarded() != discardedBefore && !wroteAgain) {
+        }
+        if (frames.empty() && assembler.Discarded() != discardedBefore && !wroteAgain) {
             WriteAgain();
             wroteAgain = true;
         }

@@ -1,5 +1,7 @@
 #include "protocol/TraceSink.h"
 
+#include "platform/core/QueuedCall.h"
+
 TraceSink::TraceSink(Consumer consumer) : consumer(std::move(consumer))
 {
 }
@@ -8,5 +10,5 @@ void TraceSink::Write(const QString& line)
 {
     if (!enabled)
         return;
-    QMetaObject::invokeMethod(&context, [this, line] { consumer(line); }, Qt::QueuedConnection);
+    PostQueuedCall(context, [this, line] { consumer(line); });
 }

@@ -60,6 +60,11 @@ bool UsbCarrier::Hold(const QString& path)
                                  [this](const HidReadError& error) { OnReadError(error); }});
     if (!device)
         return false;
+    writer = std::make_unique<HidReportWriter>(*device);
+    if (!writer->Start()) {
+        Release();
+        return false;
+    }
     devicePath = path;
     readErrorReported = false;
     return true;
@@ -67,6 +72,7 @@ bool UsbCarrier::Hold(const QString& path)
 
 void UsbCarrier::Release()
 {
+    writer.reset();
     device.reset();
     devicePath.clear();
 }
@@ -81,9 +87,9 @@ void UsbCarrier::WriteFrame(const BSTM& frame)
                  device->OutputReportLength());
         return;
     }
-    // A report that fails to go out is covered by the link's resends.
-    device->WriteReport(report);
-    Trace([&] { return SentTrafficLine(FormatC("USB W %02X  ", report.front()), frame); });
+    // A resend of a report that still waits to go out is neither queued nor logged again.
+    if (writer->Write(report))
+        Trace([&] { return SentTrafficLine(FormatC("USB W %02X  ", report.front()), frame); });
 }
 
 void UsbCarrier::OnReport(std::uint8_t reportId, const BSTM& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/HidBackend.h"
+#include "platform/core/HidReportWriter.h"
 #include "protocol/LinkCarrier.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ protected:
 // Finds and holds the processor's USB HID device, and carries the USB link's frames: each
 // frame the link writes leaves as one output report, and the frame of each input report
 // goes to the link. The device is held apart from the link: it may be held while no link
-// exists, and is found again whenever the device list changes.
+// exists, and is found again whenever the device list changes. Reports are written by the
+// held device's writer thread, so a device slow to take one never holds up the owner.
 //
 // Traffic log, while a link exists: "USB W 00  " and the frame for every report written,
 // "USB R " with the report ID, two blanks and the frame's bytes for every report read.
@@ -61,6 +63,8 @@ private:
     HidBackend& backend;
     UsbCarrierListener& listener;
     std::unique_ptr<HidDevice> device;
+    // Ends before the device is closed.
+    std::unique_ptr<HidReportWriter> writer;
     QString devicePath;
     bool readErrorReported = false;
 };

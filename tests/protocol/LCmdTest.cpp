@@ -28,6 +28,21 @@ TEST(LCmd, ToBytesModes)
     EXPECT_TRUE(gain.ToBytes(2).empty());
 }
 
+TEST(LCmd, PayloadTooLongForTheLengthByteBuildsNoFrame)
+{
+    struct Case {
+        std::size_t payloadSize;
+        std::size_t frameSize;
+    };
+    for (const Case c : {Case{254, 263}, Case{255, 0}, Case{256, 0}, Case{400, 0}}) {
+        const BSTM frame = LCmd(BSTM(c.payloadSize, 0x10), LCmd::ModePayload).ToBytes(LCmd::ModeFrame);
+        ASSERT_EQ(frame.size(), c.frameSize) << c.payloadSize;
+        if (!frame.empty()) {
+            EXPECT_EQ(frame[FrameLayout::LengthOffset], 255);
+        }
+    }
+}
+
 TEST(LCmd, ParsesReplyReadingIdFromByteTwoAndIgnoringCheckByte)
 {
     BSTM reply = Hex("10 02 05 01 03 14 07 09 10 03 00");

@@ -155,6 +155,68 @@ TEST_F(SerialLink, AStrayFrameLeavesTheFrameInFlightWaitingAndResentAndReleasesN
     EXPECT_EQ(listener.frames.size(), 2u);
 }
 
+// A frame arrives unasked (a late duplicate reply) while nothing is in flight, and a frame is
+// submitted after the worker has read it but before the owner handles it, as a timer firing
+// in between would: the traffic-log line of the arrival is posted just ahead of the frame.
+class SerialLinkUnaskedFrame : public SerialLink {
+protected:
+    void SetUp() override
+    {
+        SerialLink::SetUp();
+        peer.SetScript(Silent);
+        sink.SetEnabled(true);
+        link = std::make_unique<LCommProc>(listener, 1, &sink);
+        ASSERT_TRUE(Open());
+        peer.WriteRaw(ScriptedPeer::Ack());
+    }
+    void TearDown() override
+    {
+        link.reset();
+        SerialLink::TearDown();
+    }
+
+    const BSTM submitted = Frame(CM_MCS_GAIN(1, 8, 100));
+    bool submittedYet = false;
+    TraceSink sink{[this](const QString& line) {
+        if (!submittedYet && line.startsWith(QStringLiteral("COM R "))) {
+            submittedYet = true;
+            link->Submit(submitted, false);
+        }
+    }};
+};
+
+TEST_F(SerialLinkUnaskedFrame, AFrameItsHandlerSubmitsWaitsBehindTheFrameSubmittedFirst)
+{
+    const BSTM fromHandler = Frame(CM_MCS_MUTE(1, 8, 1));
+    listener.onFrame = [&](const BSTM&) {
+        link->Submit(fromHandler, false);
+        listener.onFrame = nullptr;
+    };
+    ASSERT_TRUE(PeerReceives(1));
+    Spin(50);
+    EXPECT_EQ(peer.Received(), std::vector<BSTM>{submitted}) << "the frame submitted first is not lost";
+    EXPECT_EQ(link->WaitingFrames(), 1u);
+
+    peer.WriteRaw(ScriptedPeer::Ack());
+    ASSERT_TRUE(PeerReceives(2));
+    EXPECT_EQ(peer.Received(), (std::vector<BSTM>{submitted, fromHandler}));
+}
+
+TEST_F(SerialLinkUnaskedFrame, TheLinkStaysBusyUntilTheFrameInFlightIsAnswered)
+{
+    ASSERT_TRUE(WaitFor([&] { return listener.frames.size() == 1; }));
+    ASSERT_TRUE(PeerReceives(1));
+    EXPECT_TRUE(link->IsBusy()) << "the unasked frame arrived before the submitted one left";
+    const BSTM later = Frame(CM_MCS_CMD(1, Code::CM_MCS_PRESET_FLAGS));
+    link->Submit(later, true);
+    Spin(50);
+    EXPECT_EQ(peer.Received(), std::vector<BSTM>{submitted}) << "one frame in flight at a time";
+
+    peer.WriteRaw(ScriptedPeer::Ack());
+    ASSERT_TRUE(PeerReceives(2));
+    EXPECT_EQ(peer.Received(), (std::vector<BSTM>{submitted, later}));
+}
+
 TEST_F(SerialLink, RoundTripIsMeasuredFromTheFrameThatLeft)
 {
     peer.SetScript(Silent);
@@ -244,6 +306,20 @@ TEST_F(SerialLink, OwnerMayCloseOrFreeTheLinkFromItsFrameHandler)
     }
 }
 
+TEST_F(SerialLink, FreeingTheLinkWhileFramesPourInEndsTheWorkerFirst)
+{
+    // The worker reaches the link through virtual calls until it is joined; the thread
+    // sanitizer sees any that overlap the destructors.
+    ASSERT_TRUE(Open());
+    peer.StartFlood(ScriptedPeer::Ack());
+    ASSERT_TRUE(WaitFor([&] { return listener.frames.size() >= 20; }));
+    link.reset();
+    peer.StopFlood();
+    const std::size_t delivered = listener.frames.size();
+    Spin(20);
+    EXPECT_EQ(listener.frames.size(), delivered);
+}
+
 TEST_F(SerialLink, FrameInFlightWhenClosedIsNeverDelivered)
 {
     ASSERT_TRUE(Open());
@@ -263,9 +339,12 @@ TEST_F(SerialLink, FrameInFlightWhenClosedIsNeverDelivered)
 TEST_F(SerialLink, DeviceThatGoesAwayReportsAPortErrorAndEndsTheLink)
 {
     ASSERT_TRUE(Open());
+    std::optional<bool> openWhileHandled;
+    listener.onEvent = [&](const RecordingListener::Event&) { openWhileHandled = link->IsOpen(); };
     peer.HangUp();
     ASSERT_TRUE(WaitFor([&] { return !listener.events.empty(); }));
     EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkPortError);
+    EXPECT_EQ(openWhileHandled, false) << "the link has ended when its owner hears of it";
     EXPECT_FALSE(link->IsOpen());
     link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)), false);
     EXPECT_FALSE(link->IsBusy()) << "a link whose worker ended drops what is submitted";

@@ -48,7 +48,7 @@ private:
 TEST(LinkWorker, StopReportsAWorkerThatOutlastsTheGraceAndStillJoinsIt)
 {
     HangingMedium medium;
-    LinkWorker worker(medium, {[](BSTM) {}, [](LinkEventCode, int) {}});
+    LinkWorker worker(medium, {[](BSTM, FrameNumber) {}, [](LinkEventCode, int) {}});
     ASSERT_TRUE(worker.Start());
     worker.Write({0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13});
     medium.AwaitWrite();
@@ -65,7 +65,7 @@ TEST(LinkWorker, StopReportsAWorkerThatOutlastsTheGraceAndStillJoinsIt)
 TEST(LinkWorker, StartsAgainAfterStop)
 {
     HangingMedium medium;
-    LinkWorker worker(medium, {[](BSTM) {}, [](LinkEventCode, int) {}});
+    LinkWorker worker(medium, {[](BSTM, FrameNumber) {}, [](LinkEventCode, int) {}});
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(worker.Start());
         EXPECT_FALSE(worker.Start()) << "one thread at a time";

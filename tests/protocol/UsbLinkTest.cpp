@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -140,9 +141,53 @@ TEST_F(UsbLink, AnUnansweredFrameIsResentThenReportedAfterFourQuietTimeouts)
     EXPECT_GE(clock.elapsed(), 8 * TimeoutMs) << "three resends, four quiet time-outs, then the report";
     EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkNoReply);
     EXPECT_EQ(listener.events[0].value, 7);
-    EXPECT_EQ(processor.WrittenReports().size(), 4u);
-    ASSERT_TRUE(WaitFor([&] { return lines.size() == 4; }));
-    EXPECT_TRUE(lines.filter(QStringLiteral("USB W ")).size() == 4) << "resends are logged like first sends";
+    // Three resends; on a busy machine a resend may find the copy before it still waiting for
+    // the writer thread, and then joins it.
+    const auto logged = [&] { return static_cast<std::size_t>(lines.filter(QStringLiteral("USB W ")).size()); };
+    EXPECT_TRUE(WaitFor([&] { return processor.WrittenReports().size() == logged(); }))
+        << "every report written is logged, resends like first sends";
+    EXPECT_GE(logged(), 1u);
+    EXPECT_LE(logged(), 4u);
+}
+
+TEST_F(UsbLink, AWriteTheDeviceHoldsLeavesTheEventLoopTurningAndItsResendsWaitAsOne)
+{
+    processor.StallWrites();
+    link->SetTimeout(20);
+    link->SetRetries(3);
+    const BSTM request = Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT));
+    int ticksWhileStalled = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileStalled += processor.IsWriteStalled() ? 1 : 0; });
+    ticker.start(5);
+    link->Submit(request, true);
+
+    // Every resend is made, and no reply reported, while the device still holds the first copy.
+    ASSERT_TRUE(WaitFor([&] { return ticksWhileStalled >= 5 && !listener.events.empty(); }));
+    EXPECT_TRUE(processor.IsWriteStalled());
+    processor.ResumeWrites();
+    ASSERT_TRUE(WaitFor([&] { return !listener.frames.empty(); }));
+    const auto logged = [&] { return static_cast<std::size_t>(lines.filter(QStringLiteral("USB W ")).size()); };
+    ASSERT_TRUE(WaitFor([&] { return processor.WrittenReports().size() == logged(); }));
+    const std::vector<BSTM> written = processor.WrittenFrames();
+    EXPECT_LE(written.size(), 2u) << "the resends made meanwhile wait behind the held copy as one";
+    EXPECT_EQ(written, std::vector<BSTM>(written.size(), request));
+}
+
+TEST_F(UsbLink, FramesHeldUpByTheDeviceLeaveInOrder)
+{
+    processor.SetResponder(Silent);
+    processor.StallWrites();
+    const BSTM first = Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS));
+    const BSTM second = Frame(CM_MCS_GAIN(1, 8, 100));
+    carrier.WriteFrame(first);
+    ASSERT_TRUE(WaitFor([&] { return processor.IsWriteStalled(); }));
+    for (const BSTM& frame : {second, second, first})
+        carrier.WriteFrame(frame);
+    processor.ResumeWrites();
+    ASSERT_TRUE(WaitFor([&] { return processor.WrittenReports().size() == 3; }));
+    Spin(20);
+    EXPECT_EQ(processor.WrittenFrames(), (std::vector<BSTM>{first, second, first}));
 }
 
 TEST_F(UsbLink, KeepAliveWaitsFiveSecondsForItsReply)
@@ -167,7 +212,7 @@ TEST_F(UsbLink, UnpluggingTheDeviceWhileOnlineRemovesItOnceAndSilencesTheLink)
     EXPECT_TRUE(lines.isEmpty()) << "nothing written, nothing logged";
 }
 
-TEST_F(UsbLink, AReadErrorIsReportedOncePerDevice)
+TEST_F(UsbLink, AReadErrorIsReportedOncePerDeviceAndRepliesStillArrive)
 {
     processor.FailRead(QStringLiteral("Input/output error"));
     processor.FailRead(QStringLiteral("Input/output error"));
@@ -175,6 +220,8 @@ TEST_F(UsbLink, AReadErrorIsReportedOncePerDevice)
     EXPECT_EQ(owner.readErrors, QStringList{"READ ERROR: Input/output error"});
     EXPECT_TRUE(carrier.IsDeviceHeld()) << "the device stays; the link's time-out covers the lost answer";
     EXPECT_EQ(owner.removed, 0);
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)), false);
+    ASSERT_TRUE(WaitFor([&] { return listener.frames.size() == 1; }));
 
     carrier.ReopenDevice();
     processor.FailRead(QStringLiteral("Broken pipe"));

@@ -1,5 +1,6 @@
 #include "support/FakeHid.h"
 
+#include "platform/core/QueuedCall.h"
 #include "simulator/Device.h"
 
 #include <QTimer>
@@ -23,7 +24,18 @@ public:
     ~FakeHidHandle() override { device.handle = nullptr; }
 
     int OutputReportLength() const override { return FakeHidDevice::ReportLength; }
-    bool WriteReport(std::span<const std::uint8_t> report) override { return device.Write(report); }
+    bool WriteReport(std::span<const std::uint8_t> report) override { return device.Write(*this, report); }
+
+    // From any thread: the device's answer to the report, on the opener's thread.
+    void Answer(BSTM report)
+    {
+        PostQueuedCall(context, [this, report = std::move(report)] {
+            if (!device.responder)
+                return;
+            for (const FakeHidDevice::Input& input : device.responder(report))
+                PostReport(input);
+        });
+    }
 
     void PostReport(const FakeHidDevice::Input& input)
     {
@@ -68,10 +80,16 @@ void FakeHidDevice::Serve(zpt550sim::Device& device)
     };
 }
 
+std::vector<BSTM> FakeHidDevice::WrittenReports() const
+{
+    const std::lock_guard lock(mutex);
+    return written;
+}
+
 std::vector<BSTM> FakeHidDevice::WrittenFrames() const
 {
     std::vector<BSTM> frames;
-    for (const BSTM& report : written) {
+    for (const BSTM& report : WrittenReports()) {
         const std::size_t size = std::min(report.size() - 1, report[ReportLengthOffset] + FrameBytesBesideLength);
         frames.emplace_back(report.begin() + 1, report.begin() + 1 + static_cast<std::ptrdiff_t>(size));
     }
@@ -90,15 +108,48 @@ void FakeHidDevice::FailRead(const QString& message, bool gone)
         handle->PostError({message, gone});
 }
 
-bool FakeHidDevice::Write(std::span<const std::uint8_t> report)
+void FakeHidDevice::ClearWritten()
+{
+    const std::lock_guard lock(mutex);
+    written.clear();
+}
+
+void FakeHidDevice::StallWrites()
+{
+    const std::lock_guard lock(mutex);
+    stalled = true;
+}
+
+void FakeHidDevice::ResumeWrites()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stalled = false;
+    }
+    resumed.notify_all();
+}
+
+bool FakeHidDevice::IsWriteStalled() const
+{
+    const std::lock_guard lock(mutex);
+    return writeStalled;
+}
+
+bool FakeHidDevice::Write(FakeHidHandle& writer, std::span<const std::uint8_t> report)
 {
     if (report.size() != static_cast<std::size_t>(ReportLength) || report.front() != 0)
         return false;
-    written.emplace_back(report.begin(), report.end());
-    if (responder) {
-        for (const Input& input : responder(written.back()))
-            handle->PostReport(input);
+    BSTM taken(report.begin(), report.end());
+    {
+        std::unique_lock lock(mutex);
+        writeStalled = stalled;
+        const bool taking = resumed.wait_for(lock, std::chrono::seconds(10), [this] { return !stalled; });
+        writeStalled = false;
+        if (!taking)
+            return false;
+        written.push_back(taken);
     }
+    writer.Answer(std::move(taken));
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <QObject>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace zpt550sim {
@@ -17,6 +19,7 @@ class FakeHidHandle;
 
 // A HID device on the fake bus: it keeps every output report written to it and answers with
 // input reports, which reach the opener by queued call as a reader thread would post them.
+// Reports may be written from any thread; the responder runs on the opener's thread.
 class FakeHidDevice {
 public:
     struct Input {
@@ -43,10 +46,17 @@ public:
     bool IsOpenable() const { return openable; }
     bool IsOpen() const { return handle != nullptr; }
 
-    const std::vector<BSTM>& WrittenReports() const { return written; }
+    std::vector<BSTM> WrittenReports() const;
     // The frames the written reports carry, cut by the length byte.
     std::vector<BSTM> WrittenFrames() const;
-    void ClearWritten() { written.clear(); }
+    void ClearWritten();
+
+    // Writes wait until ResumeWrites, as to a device that does not take its reports; a write
+    // gives up after ten seconds, so that a broken test fails instead of hanging.
+    void StallWrites();
+    void ResumeWrites();
+    // A write waits for ResumeWrites now.
+    bool IsWriteStalled() const;
 
     // An input report now, unasked.
     void SendReport(const BSTM& data);
@@ -55,12 +65,17 @@ public:
 
 private:
     friend class FakeHidHandle;
-    bool Write(std::span<const std::uint8_t> report);
+    bool Write(FakeHidHandle& writer, std::span<const std::uint8_t> report);
 
     HidDeviceInfo info;
     Responder responder;
     bool openable = true;
     FakeHidHandle* handle = nullptr;
+
+    mutable std::mutex mutex;
+    std::condition_variable resumed;
+    bool stalled = false;
+    bool writeStalled = false;
     std::vector<BSTM> written;
 };
 

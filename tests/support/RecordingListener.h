@@ -29,6 +29,8 @@ public:
     void OnLinkEvent(LinkEventCode code, int value, LinkGeneration generation) override
     {
         events.push_back({code, value, generation});
+        if (onEvent)
+            onEvent(events.back());
     }
 
     std::vector<Frame> frames;
@@ -36,4 +38,5 @@ public:
     std::function<void(const BSTM&)> onFrame;
     // Frames the owner takes for no answer of the frame in flight; none when unset.
     std::function<bool(const BSTM&)> isStray;
+    std::function<void(const Event&)> onEvent;
 };

@@ -300,6 +300,17 @@ TEST_F(SimStreamShaping, SplitsAndMergesWrites)
     EXPECT_EQ(Writes(2), (std::vector<Bytes>{Bytes(both.begin(), both.begin() + 3), Bytes(both.begin() + 3, both.end())}));
 }
 
+TEST_F(SimStreamShaping, MergingWithNothingToAnswerWritesNothingAndServesOn)
+{
+    WriteShaping shaping;
+    shaping.mergeReplies = true;
+    Serve(shaping);
+    WriteFrame(pair[0], Command(code::McuReset));
+    WriteFrame(pair[0], Command(code::KeepAlive));
+    EXPECT_EQ(Writes(1), std::vector<Bytes>{EncodeReply(1, code::Ack, Bytes{code::KeepAlive})});
+    EXPECT_EQ(device.RestartCount(), 1);
+}
+
 TEST_F(SimStreamShaping, EndsWhenThePeerCloses)
 {
     Serve({});

@@ -89,6 +89,9 @@ WriteResult WriteShaped(int fd, std::span<const std::uint8_t> bytes, const Write
 
 WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& shaping, const StopSignal& stop)
 {
+    // A reset, a bad frame or a silent fault answers nothing: there is nothing to merge.
+    if (outgoing.empty())
+        return WriteResult::Done;
     if (shaping.mergeReplies) {
         Outgoing merged{{}, outgoing.front().delay};
         for (const Outgoing& part : outgoing)

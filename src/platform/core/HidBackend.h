@@ -20,8 +20,9 @@ struct HidReadError {
     bool deviceGone = false;
 };
 
-// One open HID device. Input reports, and the read error that ends reading, arrive on the
-// thread that opened it, by queued call, and only while the object exists.
+// One open HID device. Input reports and read errors arrive on the thread that opened it,
+// by queued call, and only while the object exists. Reading goes on after an error, unless
+// the error says the device is gone.
 class HidDevice {
 public:
     struct Handlers {
@@ -34,7 +35,9 @@ public:
 
     // The length the device declares for its output reports, report ID byte included.
     virtual int OutputReportLength() const = 0;
-    // One output report, report ID first; false when it was not written whole.
+    // One output report, report ID first; false when it was not written whole. It may wait
+    // until the device takes the report (the kernel bounds the wait, seconds at most), so the
+    // owner's thread leaves it to a HidReportWriter. Safe beside the reading.
     virtual bool WriteReport(std::span<const std::uint8_t> report) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/HidrawDevice.h"
 
+#include "platform/core/QueuedCall.h"
+
 #include <array>
 #include <cerrno>
 #include <poll.h>
@@ -10,6 +12,9 @@ namespace {
 
 // The kernel's largest HID report.
 constexpr std::size_t MaxReportBytes = 4096;
+// After a read error the reader waits this long before it reads again, so that an error
+// that repeats cannot spin it.
+constexpr int ErrorPauseMs = 100;
 
 QString SystemMessage(int error)
 {
@@ -70,15 +75,12 @@ bool HidrawDevice::ReadOneReport()
     std::array<pollfd, 2> waits = {{{stop.Fd(), POLLIN, 0}, {fd, POLLIN, 0}}};
     if (poll(waits.data(), waits.size(), -1) < 0) {
         const int error = errno;
-        if (error == EINTR)
-            return true;
-        PostError({SystemMessage(error), false});
-        return false;
+        return error == EINTR || ReadOnAfter({SystemMessage(error), false});
     }
     if (waits[0].revents != 0)
         return false;
-    // hidraw reports a hang-up once the device is disconnected.
-    if ((waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // hidraw hangs up once the device is disconnected; an error alone is for read() to tell.
+    if ((waits[1].revents & (POLLHUP | POLLNVAL)) != 0) {
         PostError({QStringLiteral("%1: device disconnected").arg(path), true});
         return false;
     }
@@ -90,8 +92,11 @@ bool HidrawDevice::ReadOneReport()
             return true;
         // hidraw fails reads with EIO once the device is gone.
         const bool gone = error == ENODEV || error == EIO || access(path.toLocal8Bit().constData(), F_OK) != 0;
-        PostError({SystemMessage(error), gone});
-        return false;
+        if (gone) {
+            PostError({SystemMessage(error), true});
+            return false;
+        }
+        return ReadOnAfter({SystemMessage(error), false});
     }
     buffer.resize(static_cast<std::size_t>(count));
     std::uint8_t reportId = 0;
@@ -99,24 +104,25 @@ bool HidrawDevice::ReadOneReport()
         reportId = buffer.front();
         buffer.erase(buffer.begin());
     }
-    QMetaObject::invokeMethod(
-        &context,
-        [this, reportId, data = std::move(buffer)] {
-            // The handler may free this device; it runs from a copy.
-            const auto report = handlers.report;
-            report(reportId, data);
-        },
-        Qt::QueuedConnection);
+    PostQueuedCall(context, [this, reportId, data = std::move(buffer)] {
+        // The handler may free this device; it runs from a copy.
+        const auto report = handlers.report;
+        report(reportId, data);
+    });
     return true;
+}
+
+bool HidrawDevice::ReadOnAfter(HidReadError error)
+{
+    PostError(std::move(error));
+    pollfd wait{stop.Fd(), POLLIN, 0};
+    return poll(&wait, 1, ErrorPauseMs) == 0;
 }
 
 void HidrawDevice::PostError(HidReadError error)
 {
-    QMetaObject::invokeMethod(
-        &context,
-        [this, error = std::move(error)] {
-            const auto readError = handlers.readError;
-            readError(error);
-        },
-        Qt::QueuedConnection);
+    PostQueuedCall(context, [this, error = std::move(error)] {
+        const auto readError = handlers.readError;
+        readError(error);
+    });
 }

@@ -8,7 +8,8 @@
 #include <thread>
 
 // A device opened on its hidraw node: a reader thread waits for input reports and posts
-// each one to the opening thread; writes come from the owner's thread.
+// each one to the opening thread. Only the device's removal ends reading: after any other
+// read error the reader goes on. WriteReport blocks until the device takes the report.
 class HidrawDevice : public HidDevice {
 public:
     // Takes the open descriptor of the node at `path`.
@@ -26,8 +27,10 @@ public:
 
 private:
     void Read();
-    // False when reading has ended (stop, or a read error posted).
+    // False when reading has ended (stop, or the device gone).
     bool ReadOneReport();
+    // Posts an error that leaves the device in place and pauses; false when stopped meanwhile.
+    bool ReadOnAfter(HidReadError error);
     void PostError(HidReadError error);
 
     int fd;
