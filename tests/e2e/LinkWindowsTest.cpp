@@ -55,9 +55,9 @@ protected:
     }
 
     template <typename T>
-    T& In(QWidget& window, const char* name)
+    static T& In(const LForm& window, const char* name)
     {
-        return *qobject_cast<LForm&>(window).FindComponentAs<T>(name);
+        return *window.FindComponentAs<T>(name);
     }
 
     bool ReadBack() const

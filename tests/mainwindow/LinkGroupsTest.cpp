@@ -325,6 +325,28 @@ TEST_F(LinkGroups, ConnectedCopyLeavesTheModelToTheProcessor)
         << "the acknowledgement starts the read-out";
 }
 
+TEST_F(LinkGroups, LinkSetCopiesThenLinksThenAsksForTheReread)
+{
+    GoOnline();
+    main->FindComponentAs<LBitmapButton>("rzbMenuInB")->Click();
+    ASSERT_EQ(main->GetCurrentPage(), 1);
+    TfmLinkSel& dialog = *main->Dialogs().fmLinkSel;
+    dialog.show();
+    dialog.FindComponentAs<LBitmapButton>("rzbCLinkInA")->Click();
+    const std::size_t mark = Mark();
+    dialog.bnSetClick();
+    EXPECT_EQ(SentFrom(mark), (std::vector<std::pair<std::uint8_t, BSTM>>{{Code::CM_MCS_COPY_CHANNEL, {0, 2}},
+                                                                          {Code::CM_MCS_LINK, {0, 5}},
+                                                                          {Code::CM_MCS_LINK, {2, 0}},
+                                                                          {Code::CM_MCS_KEEP_ALIVE, {}}}));
+    EXPECT_EQ(main->GetAckState(), AckState::AckReread);
+    EXPECT_EQ(main->FindComponentAs<LBitmapButton>("rzbMenuInC")->GetCaption(), "3=1");
+    EXPECT_TRUE(main->FindComponentAs<QWidget>("vrbShowCGain")->isHidden());
+    EXPECT_FALSE(main->FindComponentAs<QWidget>("vrbShowBGain")->isHidden());
+    EXPECT_EQ(main->GetCurrentPage(), TfmMain::GainPage);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 class OfflineLinks : public EditorFixture {};
 
 TEST_F(OfflineLinks, CopyGoesIntoTheDestinationsGroupAndRefreshesTheWindow)
