@@ -2,6 +2,7 @@
 // link and copy windows opened from the menu, shown modally with a running event loop.
 
 #include "e2e/EditorAgainstSimulator.h"
+#include "e2e/ModalWindows.h"
 
 #include "dialogs/FCopy.h"
 #include "dialogs/FLinkSel.h"
@@ -12,7 +13,6 @@
 #include "support/WindowInput.h"
 
 #include <QAction>
-#include <QTimer>
 
 #include <functional>
 
@@ -20,38 +20,14 @@ namespace {
 
 namespace layout = zpt550sim::layout;
 
-class ModalWindowsWait {
-public:
-    ModalWindowsWait() : previous(SetModalAnswerer({})) {}
-    ~ModalWindowsWait() { SetModalAnswerer(std::move(previous)); }
-    ModalWindowsWait(const ModalWindowsWait&) = delete;
-    ModalWindowsWait& operator=(const ModalWindowsWait&) = delete;
-
-private:
-    ModalAnswerer previous;
-};
-
 class LinkWindows : public EditorAgainstSimulator {
 protected:
-    // Chooses the menu item and acts as the user while the window it opens runs modally; a
-    // window the user leaves open is closed, so a failing step cannot hang the test.
+    // Chooses the menu item and acts as the user while the window it opens runs modally.
     void UseWindow(const char* item, EditorForm& window, const std::function<void()>& user)
     {
-        bool used = false;
-        QTimer start;
-        start.setInterval(10);
-        QObject::connect(&start, &QTimer::timeout, [&] {
-            if (used || !window.isVisible())
-                return;
-            used = true;
-            start.stop();
-            user();
-            if (window.isVisible())
-                window.close();
-        });
-        start.start();
-        main->FindComponentAs<QAction>(item)->trigger();
-        EXPECT_TRUE(used) << item << " opened no window";
+        EXPECT_TRUE(ActInModalWindow(
+            window, [&] { main->FindComponentAs<QAction>(item)->trigger(); }, user, [&] { window.close(); }))
+            << item << " opened no window";
     }
 
     template <typename T>
@@ -84,6 +60,7 @@ TEST_F(LinkWindows, LinkAndCopyThroughTheRealWindowsAreReadBack)
         ClickOn(In<LBitmapButton>(linkWindow, "rzbCLinkInA"));
         ClickOn(In<LBitmapButton>(linkWindow, "rzbDLinkInA"));
         ClickOn(In<LBitmapButton>(linkWindow, "rzb6LinkOut5"));
+        EXPECT_TRUE(WaitFor([&] { return In<LBitmapButton>(linkWindow, "rzb6LinkOut5").GetDown(); }));
         EXPECT_TRUE(linkWindow.grab().save(ArtifactPath("link_dialog_groups.png")));
         ClickOn(In<LBitmapButton>(linkWindow, "bnSet"));
     });
@@ -110,6 +87,11 @@ TEST_F(LinkWindows, LinkAndCopyThroughTheRealWindowsAreReadBack)
         In<LComboBox>(copyWindow, "cbOutSource").SetItemIndex(2);
         In<LComboBox>(copyWindow, "cbOutDestination").SetItemIndex(4);
         ClickOn(In<LBitmapButton>(copyWindow, "bnOutChCopy"));
+        EXPECT_TRUE(WaitFor([&] {
+            const std::vector<Request> requests = Requests();
+            return std::find(requests.begin(), requests.end(), Request{CommandCode::CM_MCS_COPY_CHANNEL, {10, 12}}) !=
+                   requests.end();
+        }));
         EXPECT_TRUE(copyWindow.isVisible()) << "the window stays for the next copy";
         EXPECT_TRUE(copyWindow.grab().save(ArtifactPath("copy_dialog.png")));
         ClickOn(In<LBitmapButton>(copyWindow, "bnExit"));

@@ -129,6 +129,7 @@ TEST_F(LinkGroups, LookupPropagationAndModelStoresAgree)
         {"a member whose own mask lists others", {{InputA, 0b101}, {InputC, 0b11000}}, InputC, {InputA, InputC}},
         {"held by two lower masks: the first counts", {{InputA, 0b1001}, {1, 0b1010}, {InputD, 0}}, InputD, {InputA, InputD}},
         {"outputs", {{Output1, 0b111}, {Output2, 0}, {Output3, 0}}, Output2, {Output1, Output2, Output3}},
+        {"the effect bus has no group", {}, 18, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +137,7 @@ TEST_F(LinkGroups, LookupPropagationAndModelStoresAgree)
         main->SetRefreshing(true);
         model.LoadDefaults();
         SetMasks(model, c.masks);
-        const int sideStart = c.channel >= Output1 ? Output1 : InputA;
+        const int sideStart = c.channel >= Output1 && c.channel < 16 ? Output1 : InputA;
         EXPECT_EQ(Members(main->LinkGroupOf(c.channel), sideStart), c.members);
 
         model.SetGain(c.channel, 333);
