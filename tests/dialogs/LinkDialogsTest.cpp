@@ -7,6 +7,7 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
 
+#include "support/Artifacts.h"
 #include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,19 @@ TEST_F(LinkDialog, LeaderAndMemberCaptionsFollowThePressedButtons)
     const auto& calls = host.moduleCalls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), Call{"ShowLinkCaption", {8, 11}}), calls.end());
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.method == "ShowLinkCaption"; }), 16);
+}
+
+TEST_F(LinkDialog, ScreenshotWithInputAndOutputGroups)
+{
+    host.linkMasks[0] = 0b1101;
+    host.linkMasks[2] = host.linkMasks[3] = 0;
+    host.linkMasks[12] = 0b110000;
+    host.linkMasks[13] = 0;
+    ShowStored();
+    ASSERT_TRUE(Down("rzb6LinkOut5"));
+    EXPECT_TRUE(Enabled("rzb6LinkOut5"));
+    EXPECT_FALSE(Button("rzb6LinkOut5").hasFocus());
+    EXPECT_TRUE(dialog.grab().save(ArtifactPath("link_dialog_groups.png")));
 }
 
 class CopyDialog : public ::testing::Test {

@@ -60,8 +60,6 @@ TEST_F(LinkWindows, LinkAndCopyThroughTheRealWindowsAreReadBack)
         ClickOn(In<LBitmapButton>(linkWindow, "rzbCLinkInA"));
         ClickOn(In<LBitmapButton>(linkWindow, "rzbDLinkInA"));
         ClickOn(In<LBitmapButton>(linkWindow, "rzb6LinkOut5"));
-        EXPECT_TRUE(WaitFor([&] { return In<LBitmapButton>(linkWindow, "rzb6LinkOut5").GetDown(); }));
-        EXPECT_TRUE(linkWindow.grab().save(ArtifactPath("link_dialog_groups.png")));
         ClickOn(In<LBitmapButton>(linkWindow, "bnSet"));
     });
     ASSERT_TRUE(WaitFor([&] { return ReadBack(); })) << "the re-read after the link change";
