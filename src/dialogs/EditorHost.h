@@ -63,6 +63,23 @@ public:
     // The information window with the text, modally.
     virtual void ShowInformation(const QString& text) = 0;
 
+    // Link groups of inputs (0 to 7) and outputs (8 to 15).
+    virtual int GetLinkMask(int channel) const = 0;
+    // Stored, and unless refreshing told the processor.
+    virtual void SetLinkGroup(int channel, int mask) = 0;
+    // The member's page button shows whom it follows, or its plain name when it leads.
+    virtual void ShowLinkCaption(int leader, int member) = 0;
+    // Every setting of the source into the destination and its group, names and links kept;
+    // with refresh the whole window shows the result (connected: once the processor's copy is
+    // read back).
+    virtual void CopyChannel(int source, int destination, bool refresh) = 0;
+    // The window and the model back in step with the processor after links changed.
+    virtual void ResyncAfterLink() = 0;
+    virtual void ShowChannelOverlayButtons(int channel, bool show) = 0;
+    virtual void RefreshOverviewCurves() = 0;
+    // The Gain page chosen, as its page button would.
+    virtual void ShowGainPage() = 0;
+
     // One parameter group of the model for the module dialogs and the pages: stored, then sent
     // as one command, not forced. Thresholds are slider positions, -180 to +40 half-dB steps.
     // Compressor of an output or the effect bus (18): which 0 threshold, 1 attack, 2 release,

@@ -2,6 +2,7 @@
 
 #include "platform/core/CFormat.h"
 #include "protocol/EditorConstants.h"
+#include "protocol/ValueCoding.h"
 
 #include <algorithm>
 
@@ -76,4 +77,40 @@ QString DelayLineText(int markerLeft)
 {
     const int length = std::clamp((markerLeft - 40) / 6, 0, DelayLineMaxLength);
     return QString(length, QLatin1Char('-'));
+}
+
+QString ThresholdText(int position)
+{
+    return FormatC("%+1.1fdB", position * 0.5);
+}
+
+QString TimeConstantText(int position)
+{
+    return FormatC("%dms", position + 1);
+}
+
+QString CompRatioText(int position)
+{
+    using EditorConstants::CompRatioLimitIndex;
+    const int index = std::clamp(position, 0, CompRatioLimitIndex);
+    if (index == CompRatioLimitIndex)
+        return QStringLiteral("Limit");
+    const std::string_view ratio = EditorConstants::CompRatioTexts[static_cast<std::size_t>(index)];
+    return QStringLiteral("1:") + QString::fromLatin1(ratio.data(), static_cast<qsizetype>(ratio.size()));
+}
+
+QString DelayText(int samples, int unit)
+{
+    constexpr double SampleMs = 1.0 / 48;
+    // Sound travels 343.5 m/s.
+    constexpr double SoundSpeed = 343.5;
+    constexpr double FeetPerMetre = 3.2808;
+    switch (unit) {
+    case DelayUnitMetres:
+        return FormatC("%4.3f m", samples * SoundSpeed * SampleMs * 0.001);
+    case DelayUnitFeet:
+        return FormatC("%4.3f ft", samples * SoundSpeed * SampleMs * FeetPerMetre * 0.001);
+    default:
+        return FormatC("%4.3f ms", samples * SampleMs);
+    }
 }

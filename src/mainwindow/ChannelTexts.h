@@ -28,3 +28,16 @@ int SensitivityItemOfLevel(int levelByte);
 // The dash line drawn from the plot's left edge up to a delay marker standing at markerLeft.
 QString DelayLineText(int markerLeft);
 inline constexpr int DelayLineMaxLength = 396;
+
+// Dynamics read-outs of the compressor and gate pages.
+// A threshold slider position (-180..40, half-dB steps).
+QString ThresholdText(int position);
+// An attack or release slider position: position + 1 milliseconds.
+QString TimeConstantText(int position);
+// A compressor ratio index: "Limit" for the limiter, else "1:" and the ratio; an index beyond
+// the table shows its nearest end.
+QString CompRatioText(int position);
+
+// A delay in samples at 48 kHz in the display unit (0 ms, 1 metres, 2 feet); an unknown unit
+// counts milliseconds.
+QString DelayText(int samples, int unit);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/TfmMain.h"
 
+#include "dialogs/FLinkSel.h"
 #include "dialogs/FTest.h"
 #include "pages/OverlayRules.h"
 #include "platform/ComponentRegistry.h"
@@ -41,11 +42,22 @@ void TfmMain::RefreshFromUnit()
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
         ShowWorkStatus();
+        ShowLinkedChannels();
     }
     RefreshChannelCurves();
     RefreshEqBandState();
     ShowEditedBands();
     RefreshOverlaysOnView();
+}
+
+void TfmMain::ShowLinkedChannels()
+{
+    if (!dialogs.fmLinkSel)
+        return;
+    dialogs.fmLinkSel->ShowLeaderChannels();
+    dialogs.fmLinkSel->ShowLinkCaptions();
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
+        DrawDelayLine(channel);
 }
 
 void TfmMain::ShowWorkStatus()

@@ -4,6 +4,7 @@
 #include "mainwindow/TfmMain.h"
 
 #include "controls/LMyFFTDrawPhase.h"
+#include "dialogs/FLinkSel.h"
 #include "controls/MyPEQAllpass.h"
 #include "mainwindow/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
@@ -29,6 +30,7 @@ void TfmMain::RefreshChannelPages()
             LoadSharedPage(input);
         MarkCurveDirty(input);
         ShowEqBypassText(input);
+        ShowStoredLinks(input);
     }
     ShowChannelName(ChannelIndex::EffectChannel);
     RefreshBandEditor(ChannelIndex::EffectChannel);
@@ -40,7 +42,14 @@ void TfmMain::RefreshChannelPages()
         RefreshBandEditor(output);
         MarkCurveDirty(output);
         ShowEqBypassText(output);
+        ShowStoredLinks(output);
     }
+}
+
+void TfmMain::ShowStoredLinks(int channel)
+{
+    if (dialogs.fmLinkSel)
+        dialogs.fmLinkSel->ShowLinkMask(channel, GetLinkMask(channel));
 }
 
 void TfmMain::ShowChannelName(int channel)

@@ -141,11 +141,11 @@ public:
 
     // Other channels' curves over the plots (FMainOverlays.cpp): the pages that own them, as
     // the refresh, the page and view switches and the link dialog reach them.
-    void RefreshOverviewCurves();
+    void RefreshOverviewCurves() override;
     void RefreshOverlayCurves(int page);
     // Shows or hides every toggle that shows the channel: on its overview and on the other
     // plots of its side.
-    void ShowChannelOverlayButtons(int channel, bool show);
+    void ShowChannelOverlayButtons(int channel, bool show) override;
     void MarkCurveDirty(int channel) override;
     CurveDirtyMasks& CurveDirty() override { return curveDirty; }
     std::uint32_t CurveDirtyMask(int plot) const { return curveDirty.Get(plot); }
@@ -180,6 +180,28 @@ public:
     // EQ reset (FMainEqReset.cpp).
     void ResetChannelEq(int channel) override;
     void vrbEqResetInAClick(QObject* sender);
+
+    // Link groups and channel copy (FMainLinkGroups.cpp).
+    int GetLinkMask(int channel) const override;
+    void SetLinkGroup(int channel, int mask) override;
+    // The channels an edit of the channel applies to, as the model stores them.
+    int LinkGroupOf(int channel) const;
+    void ShowLinkCaption(int leader, int member) override;
+    void CopyChannel(int source, int destination, bool refresh) override;
+    void ResyncAfterLink() override;
+    void ShowGainPage() override;
+
+    // Every member of the edited channel's group shows the value the model stored
+    // (FMainPropagation.cpp). A member whose controls are missing ends the method.
+    void PropagateGain(int channel, int position);
+    void PropagateDelay(int channel, int samples, int markerLeft);
+    void PropagateComp(int output, int field, int position);
+    void PropagateGate(int input, int field, int position);
+    void PropagatePhase(int channel, bool on);
+    void PropagateMute(int channel, bool on);
+    // The edited input's controls are left as the handler set them.
+    void PropagateLine(int input, int level);
+    void PropagatePhantom(int input, bool on);
 
     // The model's parameter groups for the module dialogs and pages (FMainModuleSetters.cpp).
     void SetCompParam(int channel, int which, int value) override;
@@ -370,6 +392,14 @@ private:
     template <class Action>
     void WithOpenLink(Action action);
 
+    // FMainPropagation.cpp: whether the refreshing flag is set while the members' controls
+    // change, and whether the edited channel is among the members handled.
+    enum class Flag { Set, Untouched };
+    enum class Edited { Included, Skipped };
+    template <typename SetMember>
+    void Propagate(int channel, Flag flag, Edited edited, SetMember setMember);
+    void PropagateDynamics(int channel, const QString& family, int field, int position);
+
     // FMainOverlays.cpp
     // The overlays of the plot on view: the overviews on the Gain page, the shown channel's on
     // a channel page (its group's leader's on a member's page).
@@ -404,6 +434,9 @@ private:
     void ShowChannelName(int channel);
     void ShowEqBypassText(int channel);
     void ShowWorkStatus();
+    // The link dialog, once it exists, keeps the stored groups and captions the page buttons.
+    void ShowStoredLinks(int channel);
+    void ShowLinkedChannels();
     bool ApplyResizeRules(const std::vector<ResizeRule>& rules, int extra);
 
     LinkEnvironment environment;

@@ -127,9 +127,12 @@ std::uint16_t LUnitControl::GetLinkGroup(int channel) const
 }
 
 // The edited channel always takes its own edit, even when no group holds it, so that the
-// model keeps what the processor is sent.
+// model keeps what the processor is sent. The effect bus and unknown channels have no members.
 std::uint16_t LUnitControl::MemberMask(int channel) const
 {
+    const ChannelKind kind = KindOf(channel);
+    if (kind != ChannelKind::Input && kind != ChannelKind::Output)
+        return 0;
     return static_cast<std::uint16_t>(GetLinkGroup(channel) | 1u << IndexInSide(channel));
 }
 

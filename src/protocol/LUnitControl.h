@@ -37,6 +37,20 @@ public:
     // Link groups and channel copy (inputs and outputs only).
     std::uint16_t GetLinkGroup(int channel) const;
     std::uint16_t GetLinkMask(int channel) const;
+    // The channels an edit of an input or output applies to: its link group and the edited
+    // channel itself. The setters store into these, and whatever keeps the members' controls in
+    // step visits the same set.
+    std::uint16_t MemberMask(int channel) const;
+    // Calls visit(member) for each of them in ascending order.
+    template <typename Visit>
+    void ForEachMember(int channel, Visit visit) const
+    {
+        const std::uint16_t members = MemberMask(channel);
+        const int sideStart = channel - IndexInSide(channel);
+        for (int j = 0; j < ChannelIndex::ChannelsPerSide; ++j)
+            if (members & (1u << j))
+                visit(sideStart + j);
+    }
     // Model only; both channels of one side. The destination keeps its name, link mask and,
     // for outputs, its routing.
     void CopyChannel(int source, int destination);
@@ -176,19 +190,6 @@ private:
     static std::size_t SettingsField(int channel, std::size_t inputField, std::size_t outputField);
     static std::size_t PeqBypassMaskOffset(int channel);
     std::uint16_t WordOf(int channel, const FieldPlaces& places) const;
-
-    // The edited input or output and its link group.
-    std::uint16_t MemberMask(int channel) const;
-
-    template <typename Store>
-    void ForEachMember(int channel, Store store)
-    {
-        const std::uint16_t members = MemberMask(channel);
-        const int sideStart = channel - IndexInSide(channel);
-        for (int j = 0; j < ChannelIndex::ChannelsPerSide; ++j)
-            if (members & (1u << j))
-                store(sideStart + j);
-    }
 
     // Calls write(absolute offset) for the effect bus, or for every member of an input or
     // output; false when the channel's kind lacks the field.

@@ -6,6 +6,8 @@
 #include "protocol/Commands.h"
 #include "support/RecordingHost.h"
 
+#include <array>
+
 // A main window stand-in for the dialogs: English texts, and a record of what they asked for.
 class FakeEditorHost : public EditorHost {
 public:
@@ -13,7 +15,6 @@ public:
     std::uint8_t GetDeviceId() const override { return deviceId; }
     bool IsRefreshing() const override { return refreshing; }
     void SendCommand(const LCmd& command, bool force) override { sent.push_back({command, force}); }
-    void MarkCurveDirty(int) override {}
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
     void CloseMainWindow() override { ++closeRequests; }
     bool IsConnected() const override { return connected; }
@@ -52,6 +53,25 @@ public:
     void RecallPreset(int number) override { recalled.push_back(number); }
     void SendFactoryReset() override { ++factoryResets; }
     void ResetChannelEq(int channel) override { eqResets.push_back(channel); }
+    int GetLinkMask(int channel) const override { return linkMasks.at(static_cast<std::size_t>(channel)); }
+    void SetLinkGroup(int channel, int mask) override
+    {
+        linkMasks.at(static_cast<std::size_t>(channel)) = mask;
+        Record("SetLinkGroup", {channel, mask});
+    }
+    void ShowLinkCaption(int leader, int member) override { Record("ShowLinkCaption", {leader, member}); }
+    void CopyChannel(int source, int destination, bool refresh) override
+    {
+        Record("CopyChannel", {source, destination, refresh});
+    }
+    void ResyncAfterLink() override { Record("ResyncAfterLink", {}); }
+    void ShowChannelOverlayButtons(int channel, bool show) override
+    {
+        Record("ShowChannelOverlayButtons", {channel, show});
+    }
+    void RefreshOverviewCurves() override { Record("RefreshOverviewCurves", {}); }
+    void ShowGainPage() override { Record("ShowGainPage", {}); }
+    void MarkCurveDirty(int channel) override { Record("MarkCurveDirty", {channel}); }
     void SetCompParam(int channel, int which, int value) override { Record("SetCompParam", {channel, which, value}); }
     void SetGateParam(int input, int which, int value) override { Record("SetGateParam", {input, which, value}); }
     void SetMixGateParam(int block, std::uint32_t first, std::uint32_t second, std::uint16_t onOff) override
@@ -91,6 +111,8 @@ public:
 
     const LanguageTable* table = &LanguageTable::English();
     std::vector<ModuleCall> moduleCalls;
+    // Every channel leads a group of its own, as in the default image.
+    std::array<int, 16> linkMasks{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
     std::uint8_t deviceId = 1;
     bool refreshing = false;
     std::vector<RecordingHost::Sent> sent;

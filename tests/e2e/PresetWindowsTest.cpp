@@ -3,6 +3,7 @@
 // the simulated processor.
 
 #include "e2e/EditorAgainstSimulator.h"
+#include "e2e/ModalWindows.h"
 
 #include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
@@ -16,24 +17,11 @@
 #include "support/WindowInput.h"
 
 #include <QTableWidget>
-#include <QTimer>
 
 #include <functional>
 #include <string>
 
 namespace {
-
-// While it lives, modal windows wait for the user as in the running editor.
-class ModalWindowsWait {
-public:
-    ModalWindowsWait() : previous(SetModalAnswerer({})) {}
-    ~ModalWindowsWait() { SetModalAnswerer(std::move(previous)); }
-    ModalWindowsWait(const ModalWindowsWait&) = delete;
-    ModalWindowsWait& operator=(const ModalWindowsWait&) = delete;
-
-private:
-    ModalAnswerer previous;
-};
 
 class PresetWindows : public EditorAgainstSimulator {
 protected:
@@ -41,21 +29,9 @@ protected:
     // modally; a list the user leaves open is cancelled, so a failing step cannot hang the test.
     void UseList(const char* button, PresetListDialog& list, const std::function<void()>& user)
     {
-        bool used = false;
-        QTimer start;
-        start.setInterval(10);
-        QObject::connect(&start, &QTimer::timeout, [&] {
-            if (used || !list.isVisible())
-                return;
-            used = true;
-            start.stop();
-            user();
-            if (list.isVisible())
-                list.bnCancelClick();
-        });
-        start.start();
-        ClickOn(*main->FindComponentAs<QWidget>(button));
-        EXPECT_TRUE(used) << button << " opened no list";
+        EXPECT_TRUE(ActInModalWindow(
+            list, [&] { ClickOn(*main->FindComponentAs<QWidget>(button)); }, user, [&] { list.bnCancelClick(); }))
+            << button << " opened no list";
     }
 
     void ClickRow(const PresetListDialog& list, int row)

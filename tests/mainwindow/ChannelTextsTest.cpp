@@ -60,3 +60,23 @@ TEST(ChannelTexts, DelayLineIsCutAtItsLength)
     EXPECT_EQ(DelayLineText(40 + 6 * 396).size(), DelayLineMaxLength);
     EXPECT_EQ(DelayLineText(5000).size(), DelayLineMaxLength);
 }
+
+TEST(ChannelTexts, DynamicsReadOuts)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {CompRatioText(15), "Limit"},        {CompRatioText(9), "1:4.0"},       {CompRatioText(0), "1:1.0"},
+        {CompRatioText(40), "Limit"},        {ThresholdText(-40), "-20.0dB"},   {ThresholdText(40), "+20.0dB"},
+        {ThresholdText(0), "+0.0dB"},        {TimeConstantText(0), "1ms"},      {TimeConstantText(999), "1000ms"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+TEST(ChannelTexts, DelayInEachUnit)
+{
+    EXPECT_EQ(DelayText(4800, DelayUnitMs), "100.000 ms");
+    EXPECT_EQ(DelayText(4800, DelayUnitMetres), "34.350 m");
+    EXPECT_EQ(DelayText(4800, DelayUnitFeet), "112.695 ft");
+    EXPECT_EQ(DelayText(0, DelayUnitMs), "0.000 ms");
+    EXPECT_EQ(DelayText(48, 7), "1.000 ms") << "an unknown unit counts milliseconds";
+}

@@ -167,7 +167,7 @@ TEST(SimSettings, FindsLinkGroups)
     }
 }
 
-TEST(SimSettings, CopiesAChannelWithoutItsNameOrOutputRouting)
+TEST(SimSettings, CopiesAChannelWithoutItsNameLinkMaskOrOutputRouting)
 {
     Device device;
     Ask(device, Command(code::Gain, {0, 0x50, 0}));
@@ -180,7 +180,7 @@ TEST(SimSettings, CopiesAChannelWithoutItsNameOrOutputRouting)
     EXPECT_EQ(Ask(device, Command(code::CopyChannel, {8, 9})).code, code::Ack);
     const UnitImage image = device.Image();
     EXPECT_EQ(Get16(image, Input(1) + in::Gain), 0x50);
-    EXPECT_EQ(Get16(image, Input(1) + in::Link), 0x03);
+    EXPECT_EQ(Get16(image, Input(1) + in::Link), 0x02) << "the destination keeps its own mask";
     EXPECT_EQ(image[Input(1) + in::Name + 2], '2');
     EXPECT_EQ(Get16(image, Settings + us::InputMute), 0b11);
     EXPECT_EQ(Get16(image, Output(1) + out::Gain), 0x10);

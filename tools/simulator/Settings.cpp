@@ -301,13 +301,14 @@ bool ApplyAecParam(UnitImage& image, std::span<const std::uint8_t> p)
     return true; // the bypass (type 6) is switched live and kept in no preset
 }
 
-// Input records +8..+61 and the input's mute, band-bypass and EQ-bypass bits; output records
-// +10..+73 and the output's bits. Names, and an output's routing and link mask, stay.
+// Input records +8..+59 and the input's mute, band-bypass and EQ-bypass bits; output records
+// +10..+73 and the output's bits. Names, link masks and an output's routing stay: a copied mask
+// would put the destination into the source's group.
 void CopyOneChannel(UnitImage& image, std::uint8_t source, std::uint8_t destination)
 {
     const bool input = SideOf(source) == Side::Input;
     const std::size_t first = input ? in::Phantom : out::Cut;
-    const std::size_t end = input ? InputSize : out::Link;
+    const std::size_t end = input ? in::Link : out::Link;
     std::copy(image.begin() + static_cast<std::ptrdiff_t>(ChannelBase(source) + first),
               image.begin() + static_cast<std::ptrdiff_t>(ChannelBase(source) + end),
               image.begin() + static_cast<std::ptrdiff_t>(ChannelBase(destination) + first));
