@@ -12,8 +12,6 @@ class Resize : public EditorFixture {
 protected:
     QRect Place(const char* name) const { return main->FindComponentAs<QWidget>(name)->geometry(); }
     QScrollArea& ClientArea() const { return *main->FindComponentAs<QScrollArea>("scrClient"); }
-    // The window sized by its outer frame, as the resize rules measure it.
-    void ResizeOuter(QSize outer) const { main->resize(outer - (main->frameGeometry().size() - main->size())); }
     bool Scrolls() const
     {
         return ClientArea().horizontalScrollBar()->isVisible() || ClientArea().verticalScrollBar()->isVisible();

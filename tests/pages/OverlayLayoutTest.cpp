@@ -47,7 +47,7 @@ protected:
 
 TEST_F(OverlayLayout, RowsSitAtTheirPlacesAndMoveWithTheExtraWidth)
 {
-    main->resize(MainWindowLayout::DesignSize);
+    ResizeOuter(MainWindowLayout::DesignSize);
     EXPECT_EQ(Left("rzgFftShowChInA"), 420);
     EXPECT_EQ(Left("rzgFftShowChOut8"), 420);
     EXPECT_EQ(Left("rzgFftShowChIn"), 130);
@@ -56,7 +56,7 @@ TEST_F(OverlayLayout, RowsSitAtTheirPlacesAndMoveWithTheExtraWidth)
     EXPECT_EQ(Left("vrbEqBypassInC"), 776);
 
     const int w = 201;
-    main->resize(MainWindowLayout::DesignSize + QSize(w, 0));
+    ResizeOuter(MainWindowLayout::DesignSize + QSize(w, 0));
     EXPECT_EQ(Left("rzgFftShowChInD"), 420 + w / 2);
     EXPECT_EQ(Left("rzgFftShowChOut2"), 420 + w / 2);
     EXPECT_EQ(Left("rzgFftShowChIn"), 130 + w / 2);
@@ -69,7 +69,7 @@ TEST_F(OverlayLayout, RowsSitAtTheirPlacesAndMoveWithTheExtraWidth)
 
 TEST_F(OverlayLayout, NothingInTheStripsOverlapsOrIsCutInEitherLanguage)
 {
-    main->resize(MainWindowLayout::DesignSize);
+    ResizeOuter(MainWindowLayout::DesignSize);
     ExpectEveryStripClear();
     main->FindComponentAs<QAction>("ChineseSimplified")->trigger();
     ExpectEveryStripClear();

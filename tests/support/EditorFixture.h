@@ -26,6 +26,8 @@ protected:
     void StartInDemoMode() { ASSERT_TRUE(AnswerStartUpScanWithDemo(modals)) << "the start-up scan offers Demo"; }
 
     void AnswerTheProgressWindow() { ::AnswerTheProgressWindow(modals); }
+    // The window sized by its outer frame, as the resize rules measure it.
+    void ResizeOuter(QSize outer) const { main->resize(outer - (main->frameGeometry().size() - main->size())); }
 
     ModalScript modals;
     // Empty unless a test plugs a device in: no test reaches the machine's own HID devices.
