@@ -60,9 +60,10 @@ void LForm::SetModalResult(int result)
 void LForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // The form is opened from another window next time; a stale link could put a window above
-    // its own child.
-    if (QWindow* handle = windowHandle())
+    // A form on its own is opened from another window next time; a stale link could put a window
+    // above its own child. A form another window owns keeps that owner: without it the owner's
+    // modal run would block it.
+    if (QWindow* handle = windowHandle(); handle && !parentWidget())
         handle->setTransientParent(nullptr);
     if (modalLoop) {
         if (modalResult == mrNone)
