@@ -2,6 +2,10 @@
 
 #include "mainwindow/TfmMain.h"
 
+#include "dialogs/FAec.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FGroupCtrl.h"
+#include "dialogs/FSubCtrl.h"
 #include "dialogs/FTest.h"
 #include "pages/OverlayRules.h"
 #include "platform/ComponentRegistry.h"
@@ -40,12 +44,28 @@ void TfmMain::RefreshFromUnit()
         RefreshChannelPages();
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
+        RefreshModuleDialogs();
         ShowWorkStatus();
     }
     RefreshChannelCurves();
     RefreshEqBandState();
     ShowEditedBands();
     RefreshOverlaysOnView();
+}
+
+void TfmMain::RefreshModuleDialogs()
+{
+    // The group dialogs take the state into their copies and show it at their next opening.
+    if (dialogs.fmSubCtrl)
+        for (int group : {0, 1})
+            dialogs.fmSubCtrl->SetGroupState(group, unitControl->GetSubCtrl(group));
+    if (dialogs.fmGroupCtrl)
+        for (int group = 0; group < 8; ++group)
+            dialogs.fmGroupCtrl->SetGroupEntry(group, unitControl->GetGroupCtrl(group));
+    if (dialogs.fmAutoMix)
+        dialogs.fmAutoMix->ShowSlope(unitControl->GetAutoMixSlope());
+    if (dialogs.fmAec)
+        dialogs.fmAec->LoadParams(unitControl->GetAecParams());
 }
 
 void TfmMain::ShowWorkStatus()

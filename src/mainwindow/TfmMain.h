@@ -384,6 +384,8 @@ private:
     void ShowChannelName(int channel);
     void ShowEqBypassText(int channel);
     void ShowWorkStatus();
+    // The module and group dialogs that exist, from the model, sending nothing.
+    void RefreshModuleDialogs();
     bool ApplyResizeRules(const std::vector<ResizeRule>& rules, int extra);
 
     LinkEnvironment environment;
