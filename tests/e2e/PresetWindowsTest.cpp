@@ -13,6 +13,7 @@
 #include "platform/LEdit.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
+#include "support/ModalWindowsWait.h"
 #include "support/WindowInput.h"
 
 #include <QTableWidget>
@@ -22,18 +23,6 @@
 #include <string>
 
 namespace {
-
-// While it lives, modal windows wait for the user as in the running editor.
-class ModalWindowsWait {
-public:
-    ModalWindowsWait() : previous(SetModalAnswerer({})) {}
-    ~ModalWindowsWait() { SetModalAnswerer(std::move(previous)); }
-    ModalWindowsWait(const ModalWindowsWait&) = delete;
-    ModalWindowsWait& operator=(const ModalWindowsWait&) = delete;
-
-private:
-    ModalAnswerer previous;
-};
 
 class PresetWindows : public EditorAgainstSimulator {
 protected:
