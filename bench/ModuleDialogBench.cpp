@@ -1,7 +1,7 @@
 // One step of the bus compressor dialog's threshold until its transfer plot has repainted: the
 // read-out, the curve, the model and the main window's effect-page threshold all follow it.
-#include "dialogs/FComp.h"
 #include "dialogs/EditorDialogs.h"
+#include "dialogs/FComp.h"
 #include "mainwindow/TfmMain.h"
 #include "platform/LSlider.h"
 #include "platform/LXYPlot.h"
@@ -13,7 +13,7 @@ namespace {
 void BusCompressorThresholdStep(benchmark::State& state)
 {
     LinkEnvironment environment;
-    environment.serialPorts = QStringList{};
+    environment.serialPorts = QStringList {};
     TfmMain main(environment);
     // Without the link carriers, which would look for the machine's HID devices.
     main.Dialogs().Create(main);

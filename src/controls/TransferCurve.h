@@ -24,5 +24,5 @@ inline constexpr double TransferAxisMax = 20;
 TransferPoints CompressorTransfer(int thresholdPosition, int ratioIndex);
 
 // What the plots show until a channel is loaded.
-inline constexpr TransferPoints CompressorSeed{{{{20, 20}, {-10, -10}, {-100, -100}}}, {19.8, 20.4}};
-inline constexpr TransferPoints GateSeed{{{{20, 20}, {-90, -90}, {-90, -100}}}, {-89.8, -90.4}};
+inline constexpr TransferPoints CompressorSeed {{{{20, 20}, {-10, -10}, {-100, -100}}}, {19.8, 20.4}};
+inline constexpr TransferPoints GateSeed {{{{20, 20}, {-90, -90}, {-90, -100}}}, {-89.8, -90.4}};

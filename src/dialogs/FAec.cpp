@@ -40,7 +40,8 @@ std::string ToLatin1(const LEdit& entry)
 
 } // namespace
 
-TfmAec::TfmAec(EditorHost& host) : ModuleDialog(host, "fmAec", AecLayout::Client, "SID_AEC_TITLE")
+TfmAec::TfmAec(EditorHost& host)
+    : ModuleDialog(host, "fmAec", AecLayout::Client, "SID_AEC_TITLE")
 {
     using namespace AecLayout;
     // The faders start where the default model has them: 0 dB everywhere, AEC out at -3 (+0.0dB).
@@ -48,8 +49,8 @@ TfmAec::TfmAec(EditorHost& host) : ModuleDialog(host, "fmAec", AecLayout::Client
                &TfmAec::isAecGainInputChange);
     AddGainBox(1, "rzgAecVcsIn", "AecGainVcsIn", -2, 7, 0, FarEndGain, "pbAecLevelVcsIn", "SID_AEC_VCS_IN",
                &TfmAec::isAecGainVcsInChange);
-    AddGainBox(2, "rzgAecVcsOut", "AecGainVcsOut", -13, 1, AecOutputGainPosition(4), OutputGain, "pbAecLevelVcsOut", "SID_AEC_VCS_OUT",
-               &TfmAec::isAecGainVcsOutChange);
+    AddGainBox(2, "rzgAecVcsOut", "AecGainVcsOut", -13, 1, AecOutputGainPosition(4), OutputGain, "pbAecLevelVcsOut",
+               "SID_AEC_VCS_OUT", &TfmAec::isAecGainVcsOutChange);
     // The speaker-out gain is set by the refresh alone.
     AddGainBox(1, "rzgAecOutput", "AecGainOutput", -80, 0, 0, SpeakerGain, "pbAecLevelOutput", "SID_AEC_SPK_OUT",
                &TfmAec::isAecGainOutputChange);
@@ -159,7 +160,8 @@ void TfmAec::FormShow()
 
 void TfmAec::LoadParams(WordAndHalf params)
 {
-    const auto byte = [&params](int k) { return k < 4 ? static_cast<int>(params.w >> (8 * k) & 0xFF) : params.h & 0xFF; };
+    const auto byte
+        = [&params](int k) { return k < 4 ? static_cast<int>(params.w >> (8 * k) & 0xFF) : params.h & 0xFF; };
     SetLoading(true);
     const std::pair<const char*, int> positions[] = {
         {"isAecGainInput", AecMicrophoneGainPosition(byte(MicrophoneGain))},
@@ -234,15 +236,16 @@ void TfmAec::bnWriteClick()
     const auto data = EntryBytes(edData, DspDigits);
     if (!data)
         return;
-    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_DSP_REG_WRITE, (*address)[1], (*address)[0], (*data)[1],
-                                (*data)[0]),
+    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_DSP_REG_WRITE, (*address)[1], (*address)[0],
+                                (*data)[1], (*data)[0]),
                      false);
 }
 
 void TfmAec::bnReadClick()
 {
     if (const auto address = EntryBytes(edAddress, DspDigits))
-        host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_DSP_REG_READ, (*address)[1], (*address)[0]), false);
+        host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_DSP_REG_READ, (*address)[1], (*address)[0]),
+                         false);
 }
 
 void TfmAec::bnCsWriteClick()
@@ -253,7 +256,8 @@ void TfmAec::bnCsWriteClick()
     const auto data = EntryBytes(edCsData, CodecDigits);
     if (!data)
         return;
-    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_CODEC_REG, 0, (*address)[0], (*data)[0]), false);
+    host.SendCommand(CM_MCS_CMD(host.GetDeviceId(), CommandCode::CM_MCS_CODEC_REG, 0, (*address)[0], (*data)[0]),
+                     false);
 }
 
 void TfmAec::bnCsReadClick()

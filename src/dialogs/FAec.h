@@ -42,8 +42,7 @@ protected:
 
 private:
     void AddGainBox(int column, const char* box, const char* name, int minimum, int maximum, int start, int tag,
-                    const char* meter,
-                    const char* key, void (TfmAec::*handler)(QObject*));
+                    const char* meter, const char* key, void (TfmAec::*handler)(QObject*));
     void AddTestPanels();
     // A gain fader's read-out, then its byte unless loading.
     void TakeGain(QObject* sender, std::string (*text)(int), int (*byte)(int));

@@ -27,8 +27,9 @@ LSlider* Fader(const LForm& form, const char* name)
 } // namespace
 
 TfmComp::TfmComp(EditorHost& host)
-    : ModuleDialog(host, "fmComp", CompLayout::Client, "SID_COMP_TITLE"), ipComp(new LXYPlot(this)),
-      ilrCompLed(new LLed(LLed::Shape::Rectangle, this))
+    : ModuleDialog(host, "fmComp", CompLayout::Client, "SID_COMP_TITLE")
+    , ipComp(new LXYPlot(this))
+    , ilrCompLed(new LLed(LLed::Shape::Rectangle, this))
 {
     using namespace CompLayout;
     struct Strip {
@@ -47,7 +48,8 @@ TfmComp::TfmComp(EditorHost& host)
     };
     for (int column = 0; column < 4; ++column) {
         const Strip& strip = strips[column];
-        LSlider* fader = AddFaderStrip(this, CompLayout::Strip(column), strip.name, strip.minimum, strip.maximum, 0, strip.key);
+        LSlider* fader
+            = AddFaderStrip(this, CompLayout::Strip(column), strip.name, strip.minimum, strip.maximum, 0, strip.key);
         fader->SetPosition(strip.start);
         fader->OnChange = [this, handler = strip.handler](QObject* sender) { (this->*handler)(sender); };
     }

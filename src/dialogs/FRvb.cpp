@@ -41,7 +41,8 @@ LGroupBox* AddBox(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-TfmRvb::TfmRvb(EditorHost& host) : ModuleDialog(host, "fmRvb", RvbLayout::Client, "SID_EFFECT_TITLE")
+TfmRvb::TfmRvb(EditorHost& host)
+    : ModuleDialog(host, "fmRvb", RvbLayout::Client, "SID_EFFECT_TITLE")
 {
     using namespace RvbLayout;
     struct Column {
@@ -58,8 +59,8 @@ TfmRvb::TfmRvb(EditorHost& host) : ModuleDialog(host, "fmRvb", RvbLayout::Client
             fader->OnChange = [this, handler = column.handler](QObject* sender) { (this->*handler)(sender); };
         }
     }
-    LSlider* volume =
-        AddFaderStrip(AddBox(this, "rzgEffectVol", VolumeBox), Strip(0), "EffectVol", 0, 100, EffectVolumeTag, "SID_EFF_VOL");
+    LSlider* volume = AddFaderStrip(AddBox(this, "rzgEffectVol", VolumeBox), Strip(0), "EffectVol", 0, 100,
+                                    EffectVolumeTag, "SID_EFF_VOL");
     volume->OnChange = [this](QObject* sender) { isEffectVolChange(sender); };
     ShowStartingPositions();
 }
@@ -72,7 +73,8 @@ TfmRvb::Record TfmRvb::Unpack(std::uint32_t first, std::uint32_t second)
 
 TwoWords TfmRvb::Pack(const Record& record)
 {
-    return {static_cast<std::uint32_t>(record[0] | record[1] << 16), static_cast<std::uint32_t>(record[2] | record[3] << 16)};
+    return {static_cast<std::uint32_t>(record[0] | record[1] << 16),
+            static_cast<std::uint32_t>(record[2] | record[3] << 16)};
 }
 
 void TfmRvb::SetEchoParams(std::uint32_t first, std::uint32_t second)
@@ -95,7 +97,7 @@ void TfmRvb::Preload(TwoWords echoWords, TwoWords reverbWords, int effectVolume)
         Record record;
         const FieldsByTag& fields;
     };
-    for (const Loaded& loaded : {Loaded{EchoFaders, echo, EchoFields}, Loaded{ReverbFaders, reverb, ReverbFields}})
+    for (const Loaded& loaded : {Loaded {EchoFaders, echo, EchoFields}, Loaded {ReverbFaders, reverb, ReverbFields}})
         for (std::size_t tag = 0; tag < 4; ++tag)
             if (auto* fader = FindComponentAs<LSlider>(QStringLiteral("is") + loaded.faders[tag].name))
                 fader->SetPosition(loaded.record[loaded.fields[tag]]);
@@ -104,7 +106,8 @@ void TfmRvb::Preload(TwoWords echoWords, TwoWords reverbWords, int effectVolume)
     SetLoading(false);
 }
 
-bool TfmRvb::TakeFader(QObject* sender, Record& record, const FieldsByTag& fields, const std::array<const char*, 4>& formats)
+bool TfmRvb::TakeFader(QObject* sender, Record& record, const FieldsByTag& fields,
+                       const std::array<const char*, 4>& formats)
 {
     auto* fader = qobject_cast<LSlider*>(sender);
     if (!fader || !ReadOutOf(*fader))

@@ -32,8 +32,9 @@ private:
     static Record Unpack(std::uint32_t first, std::uint32_t second);
     static TwoWords Pack(const Record& record);
     // Writes the read-out and the record field; false when the read-out is missing.
-    bool TakeFader(QObject* sender, Record& record, const FieldsByTag& fields, const std::array<const char*, 4>& formats);
+    bool TakeFader(QObject* sender, Record& record, const FieldsByTag& fields,
+                   const std::array<const char*, 4>& formats);
 
-    Record echo{};
-    Record reverb{};
+    Record echo {};
+    Record reverb {};
 };

@@ -48,7 +48,7 @@ void GroupVolumeDialog::AddGroup(QWidget* box, const GroupNames& names)
     AddCaptionLabel(box, names.selectCaption, SelectCaption, "SID_CH_SELECT");
     AddCaptionLabel(box, names.volumeCaption, VolumeCaption, "SID_GAIN");
 
-    Controls added{};
+    Controls added {};
     for (int member = 0; member < Members; ++member) {
         auto* toggle = new LBitmapButton(box);
         toggle->setObjectName(names.memberName(member));
@@ -145,16 +145,20 @@ TfmGroupCtrl::TfmGroupCtrl(EditorHost& host)
     for (int g = 0; g < 4; ++g) {
         const QString group = Letter(g);
         QWidget* box = AddBox(this, "rzgGroupCtrlIn" + group, GroupVolumeLayout::Box(g, 0));
-        AddGroup(box, {box, GroupVolumeLayout::Caption, "lbGroupCtrlIn" + group, "SID_GROUP", QString::number(g + 1), "lbGroupCtrlSelIn" + group,
-                  "lbGroupCtrlVolIn" + group, "GroupCtrlVolIn" + group, "rzbGroupCtrlMuteIn" + group,
+        AddGroup(box,
+                 {box, GroupVolumeLayout::Caption, "lbGroupCtrlIn" + group, "SID_GROUP", QString::number(g + 1),
+                  "lbGroupCtrlSelIn" + group, "lbGroupCtrlVolIn" + group, "GroupCtrlVolIn" + group,
+                  "rzbGroupCtrlMuteIn" + group,
                   [group](int member) { return "rzbGroupCtrlSel" + Letter(member) + "In" + group; }, "In"});
     }
     for (int g = 0; g < 4; ++g) {
         const QString group = QString::number(g + 1);
         QWidget* box = AddBox(this, "rzgGroupCtrlOut" + group, GroupVolumeLayout::Box(g, 1));
-        AddGroup(box, {box, GroupVolumeLayout::Caption, "lbGroupCtrlOut" + group, "SID_GROUP", group, "lbGroupCtrlSelOut" + group, "lbGroupCtrlVolOut" + group,
-                  "GroupCtrlVolOut" + group, "rzbGroupCtrlMuteOut" + group,
-                  [group](int member) { return "rzbGroupCtrlSel" + QString::number(member + 1) + "Out" + group; }, "Out"});
+        AddGroup(
+            box,
+            {box, GroupVolumeLayout::Caption, "lbGroupCtrlOut" + group, "SID_GROUP", group, "lbGroupCtrlSelOut" + group,
+             "lbGroupCtrlVolOut" + group, "GroupCtrlVolOut" + group, "rzbGroupCtrlMuteOut" + group,
+             [group](int member) { return "rzbGroupCtrlSel" + QString::number(member + 1) + "Out" + group; }, "Out"});
     }
 }
 
@@ -181,8 +185,9 @@ TfmSubCtrl::TfmSubCtrl(EditorHost& host)
         const QString prefix = QString::fromLatin1(sides[row].prefix);
         // The side caption names the group.
         AddGroup(AddBox(this, "rzg" + prefix + "SubCtrl", GroupVolumeLayout::Box(0, row)),
-                 {this, GroupVolumeLayout::SideCaption(row), "lb" + prefix + "SubCtrl", sides[row].key, QString(), "lb" + prefix + "SubCtrlSel",
-                  "lb" + prefix + "SubCtrlVol", prefix + "SubCtrlVol", "rzb" + prefix + "SubCtrlMute",
+                 {this, GroupVolumeLayout::SideCaption(row), "lb" + prefix + "SubCtrl", sides[row].key, QString(),
+                  "lb" + prefix + "SubCtrlSel", "lb" + prefix + "SubCtrlVol", prefix + "SubCtrlVol",
+                  "rzb" + prefix + "SubCtrlMute",
                   [prefix](int member) { return "rzb" + prefix + "SubCtrlSel" + Letter(member); },
                   QString::fromLatin1(sides[row].memberCaption)});
     }

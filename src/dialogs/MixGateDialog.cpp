@@ -49,7 +49,8 @@ LLabel* AddReadOutLabel(QWidget* parent, const char* name)
 } // namespace
 
 MixGateDialog::MixGateDialog(EditorHost& host, const QString& formName, const char* titleKey, int block)
-    : ModuleDialog(host, formName, MixGateLayout::Client, titleKey), block(block)
+    : ModuleDialog(host, formName, MixGateLayout::Client, titleKey)
+    , block(block)
 {
     using namespace MixGateLayout;
     struct Strip {
@@ -66,7 +67,8 @@ MixGateDialog::MixGateDialog(EditorHost& host, const QString& formName, const ch
     };
     for (int column = 0; column < 3; ++column) {
         const Strip& strip = strips[column];
-        LSlider* fader = AddFaderStrip(this, MixGateLayout::Strip(column), strip.name, strip.minimum, strip.maximum, 0, strip.key);
+        LSlider* fader
+            = AddFaderStrip(this, MixGateLayout::Strip(column), strip.name, strip.minimum, strip.maximum, 0, strip.key);
         fader->OnChange = [this, handler = strip.handler](QObject* sender) { (this->*handler)(sender); };
     }
     ShowStartingPositions();
@@ -89,8 +91,8 @@ MixGateDialog::MixGateDialog(EditorHost& host, const QString& formName, const ch
 
 void MixGateDialog::SetBlock(std::uint32_t first, std::uint32_t second, std::uint16_t onOff)
 {
-    copy = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(first >> 16), static_cast<std::uint16_t>(second),
-            static_cast<std::uint16_t>(second >> 16), onOff};
+    copy = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(first >> 16),
+            static_cast<std::uint16_t>(second), static_cast<std::uint16_t>(second >> 16), onOff};
 }
 
 void MixGateDialog::SetEnableMask(std::uint32_t mask)
@@ -111,9 +113,8 @@ void MixGateDialog::Preload(TwoWordsAndHalf blockWords, std::uint32_t busInputs)
     SetBlock(blockWords.w0, blockWords.w1, blockWords.h);
     SetEnableMask(busInputs);
     SetLoading(true);
-    const std::pair<const char*, int> positions[] = {{"isThreshold", copy.threshold - ThresholdOffset},
-                                                     {"isAttack", copy.attack},
-                                                     {"isRelease", copy.release}};
+    const std::pair<const char*, int> positions[]
+        = {{"isThreshold", copy.threshold - ThresholdOffset}, {"isAttack", copy.attack}, {"isRelease", copy.release}};
     for (const auto& [name, position] : positions)
         if (auto* fader = FindComponentAs<LSlider>(QString::fromLatin1(name)))
             fader->SetPosition(position);
@@ -175,7 +176,8 @@ void MixGateDialog::rzbAMatrixClick(QObject* sender)
     SendBlock();
 }
 
-TfmAutoMix::TfmAutoMix(EditorHost& host) : MixGateDialog(host, "fmAutoMix", "SID_AUTOMIX_TITLE", 18)
+TfmAutoMix::TfmAutoMix(EditorHost& host)
+    : MixGateDialog(host, "fmAutoMix", "SID_AUTOMIX_TITLE", 18)
 {
     using namespace MixGateLayout;
     auto* box = AddBox(this, "rzgAutoMix", ExtraBox);
@@ -200,7 +202,8 @@ void TfmAutoMix::rzcAutoMixSlopChange()
         host.SetAutoMixSlope(rzcAutoMixSlop->GetItemIndex());
 }
 
-TfmCamera::TfmCamera(EditorHost& host) : MixGateDialog(host, "fmCamera", "SID_CAMERA_TITLE", 19)
+TfmCamera::TfmCamera(EditorHost& host)
+    : MixGateDialog(host, "fmCamera", "SID_CAMERA_TITLE", 19)
 {
     using namespace MixGateLayout;
     auto* position = AddBox(this, "rzgCameraPos", ExtraBox);
@@ -209,7 +212,8 @@ TfmCamera::TfmCamera(EditorHost& host) : MixGateDialog(host, "fmCamera", "SID_CA
 
     auto* defaultBox = AddBox(this, "rzgCameraDefault", HiddenBox);
     AddCaptionLabel(defaultBox, "lbNameCameraDefault", ListCaption, "SID_CAMERA_DEFAULT");
-    rzcCameraDefault = AddList(defaultBox, "rzcCameraDefault", {"InA", "InB", "InC", "InD", "InE", "InF", "InG", "InH"});
+    rzcCameraDefault
+        = AddList(defaultBox, "rzcCameraDefault", {"InA", "InB", "InC", "InD", "InE", "InF", "InG", "InH"});
     defaultBox->hide();
 }
 

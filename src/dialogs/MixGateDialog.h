@@ -53,7 +53,10 @@ class TfmAutoMix : public MixGateDialog {
 public:
     explicit TfmAutoMix(EditorHost& host);
 
-    void SetAutoMixBlock(std::uint32_t first, std::uint32_t second, std::uint16_t onOff) { SetBlock(first, second, onOff); }
+    void SetAutoMixBlock(std::uint32_t first, std::uint32_t second, std::uint16_t onOff)
+    {
+        SetBlock(first, second, onOff);
+    }
     // The model's slope into the list, sending nothing; a slope beyond the list selects nothing.
     void ShowSlope(int slope);
 
@@ -70,7 +73,10 @@ class TfmCamera : public MixGateDialog {
 public:
     explicit TfmCamera(EditorHost& host);
 
-    void SetCameraBlock(std::uint32_t first, std::uint32_t second, std::uint16_t onOff) { SetBlock(first, second, onOff); }
+    void SetCameraBlock(std::uint32_t first, std::uint32_t second, std::uint16_t onOff)
+    {
+        SetBlock(first, second, onOff);
+    }
     // The block, the bus input mask and the model's 1-based default input.
     void Preload(TwoWordsAndHalf block, std::uint32_t enableMask, int cameraDefault);
 

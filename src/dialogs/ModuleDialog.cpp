@@ -11,7 +11,8 @@
 #include <QKeyEvent>
 
 ModuleDialog::ModuleDialog(EditorHost& host, const QString& formName, QSize clientSize, const char* titleKey)
-    : EditorForm(host, formName, clientSize), titleKey(titleKey)
+    : EditorForm(host, formName, clientSize)
+    , titleKey(titleKey)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

@@ -78,11 +78,35 @@ std::string AecOutputGainText(int position)
     return db < 0 ? FormatText("-%2d.0dB", -db) : FormatText("+%2d.0dB", db);
 }
 
-int AecMicrophoneGainByte(int position) { return -position; }
-int AecSpeakerGainByte(int position) { return -position; }
-int AecFarEndGainByte(int position) { return position + 2; }
-int AecOutputGainByte(int position) { return 1 - position; }
-int AecMicrophoneGainPosition(int byte) { return -byte; }
-int AecSpeakerGainPosition(int byte) { return -byte; }
-int AecFarEndGainPosition(int byte) { return byte - 2; }
-int AecOutputGainPosition(int byte) { return 1 - byte; }
+int AecMicrophoneGainByte(int position)
+{
+    return -position;
+}
+int AecSpeakerGainByte(int position)
+{
+    return -position;
+}
+int AecFarEndGainByte(int position)
+{
+    return position + 2;
+}
+int AecOutputGainByte(int position)
+{
+    return 1 - position;
+}
+int AecMicrophoneGainPosition(int byte)
+{
+    return -byte;
+}
+int AecSpeakerGainPosition(int byte)
+{
+    return -byte;
+}
+int AecFarEndGainPosition(int byte)
+{
+    return byte - 2;
+}
+int AecOutputGainPosition(int byte)
+{
+    return 1 - byte;
+}

@@ -24,9 +24,9 @@ inline constexpr std::array<int, 16> AecFarEndGainSteps = {-2, -1, 0, 2, 4, 6, 8
 
 // The echo canceller's gains, by slider position, and the byte each sends.
 std::string AecMicrophoneGainText(int position); // -60..0, 1 dB steps
-std::string AecSpeakerGainText(int position);    // -80..0, 0.5 dB steps
-std::string AecFarEndGainText(int position);     // -2..7, far-end gain steps
-std::string AecOutputGainText(int position);     // -13..1, 2 dB steps
+std::string AecSpeakerGainText(int position); // -80..0, 0.5 dB steps
+std::string AecFarEndGainText(int position); // -2..7, far-end gain steps
+std::string AecOutputGainText(int position); // -13..1, 2 dB steps
 int AecMicrophoneGainByte(int position);
 int AecSpeakerGainByte(int position);
 int AecFarEndGainByte(int position);

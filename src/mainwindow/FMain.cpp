@@ -7,6 +7,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/TransferPlot.h"
+#include "dialogs/FAec.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FProcess.h"
@@ -96,6 +97,7 @@ void TfmMain::CreateDialogs()
 {
     dialogs.Create(*this);
     dialogs.fmHidData->CentreOn(*this);
+    dialogs.fmAec->CentreOn(*this);
     CreateLinkCarriers();
     FindLevelDisplay();
 }

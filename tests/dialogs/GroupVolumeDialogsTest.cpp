@@ -17,8 +17,7 @@ using Calls = std::vector<FakeEditorHost::ModuleCall>;
 
 class GroupVolume : public ::testing::Test {
 protected:
-    template <typename T>
-    T& Control(LForm& form, const QString& name)
+    template <typename T> T& Control(LForm& form, const QString& name)
     {
         T* control = form.FindComponentAs<T>(name);
         if (!control)
@@ -68,13 +67,13 @@ TEST_F(GroupVolume, EveryClickSendsTheWholeEntryOfItsGroup)
     for (const Case& c : clicks) {
         host.moduleCalls.clear();
         MouseClick(Control<LBitmapButton>(dialog, c.control));
-        EXPECT_EQ(host.moduleCalls, (Calls{{"SetGroupCtrl", {c.group, c.entry}}})) << c.control;
+        EXPECT_EQ(host.moduleCalls, (Calls {{"SetGroupCtrl", {c.group, c.entry}}})) << c.control;
     }
     EXPECT_TRUE(Control<LBitmapButton>(dialog, "rzbGroupCtrlSelEInD").GetDown());
     host.moduleCalls.clear();
     Control<LSlider>(dialog, "isGroupCtrlVolOut1").SetPosition(35);
     EXPECT_EQ(Control<LEdit>(dialog, "cvdGroupCtrlVolOut1").text(), "  35%");
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetGroupCtrl", {4, 35}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetGroupCtrl", {4, 35}}}));
 }
 
 TEST_F(GroupVolume, SubGroupMuteSendsItsWordWithVolumeAndMembersKept)
@@ -88,7 +87,8 @@ TEST_F(GroupVolume, SubGroupMuteSendsItsWordWithVolumeAndMembersKept)
     EXPECT_TRUE(Control<LBitmapButton>(dialog, "rzbInSubCtrlSelB").GetDown());
     MouseClick(Control<LBitmapButton>(dialog, "rzbInSubCtrlMute"));
     MouseClick(Control<LBitmapButton>(dialog, "rzbOutSubCtrlSelC"));
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetSubCtrl", {0, 70 | 1 << 8 | 0x0103 << 16}}, {"SetSubCtrl", {1, 20 | 0x04 << 16}}}));
+    EXPECT_EQ(host.moduleCalls,
+              (Calls {{"SetSubCtrl", {0, 70 | 1 << 8 | 0x0103 << 16}}, {"SetSubCtrl", {1, 20 | 0x04 << 16}}}));
     EXPECT_EQ(Control<LLabel>(dialog, "lbOutSubCtrl").text(), "Output");
     EXPECT_EQ(dialog.windowTitle(), "Sub Control Setting");
 }

@@ -23,12 +23,12 @@ void Shoot(LForm& form, const QString& fileName)
 }
 
 // A mixer or camera block: attack 49, release 499, -30 dB, inputs A, B and E, on.
-constexpr TwoWordsAndHalf Block{49 | 499 << 16, 120 | 0b10011 << 16, 1};
+constexpr TwoWordsAndHalf Block {49 | 499 << 16, 120 | 0b10011 << 16, 1};
 
 TEST(ModuleDialogsScreenshot, EveryModuleAndGroupDialog)
 {
     for (const auto& [table, suffix] :
-         {std::pair{&LanguageTable::English(), "en"}, std::pair{&LanguageTable::Simplified(), "zh"}}) {
+         {std::pair {&LanguageTable::English(), "en"}, std::pair {&LanguageTable::Simplified(), "zh"}}) {
         const bool english = table == &LanguageTable::English();
         FakeEditorHost host;
         host.table = table;

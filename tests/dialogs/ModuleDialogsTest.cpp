@@ -27,8 +27,7 @@ using Calls = std::vector<Call>;
 
 class ModuleDialog : public ::testing::Test {
 protected:
-    template <typename T>
-    T& Control(LForm& form, const QString& name)
+    template <typename T> T& Control(LForm& form, const QString& name)
     {
         T* control = form.FindComponentAs<T>(name);
         if (!control)
@@ -54,9 +53,9 @@ protected:
 };
 
 // pre-delay 10, delay 200 | repeat 30, gain 50
-constexpr TwoWords Echo{10 | 200 << 16, 30 | 50 << 16};
+constexpr TwoWords Echo {10 | 200 << 16, 30 | 50 << 16};
 // pre-delay 20, reflect 60 | time 31, gain 70
-constexpr TwoWords Reverb{20 | 60 << 16, 31 | 70 << 16};
+constexpr TwoWords Reverb {20 | 60 << 16, 31 | 70 << 16};
 
 TEST_F(ModuleDialog, ShowsOnlyTheCloseBoxAndEscapeClosesIt)
 {
@@ -87,18 +86,18 @@ TEST_F(ModuleDialog, EchoPreloadSendsNothingAndOneFaderSendsTheWholeRecord)
     EXPECT_EQ(ReadOut(dialog, "cvdEffectVol"), "80");
 
     Move(dialog, "isEchoRepeat", 40);
-    EXPECT_EQ(host.moduleCalls, (Calls{{"StoreEchoParams", {10 | 200 << 16, 40 | 50 << 16}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"StoreEchoParams", {10 | 200 << 16, 40 | 50 << 16}}}));
     ASSERT_EQ(host.sent.size(), 1u);
     EXPECT_EQ(host.sent[0].command.GetCode(), CommandCode::CM_MCS_ECHO);
     EXPECT_FALSE(host.sent[0].force);
-    EXPECT_EQ(Payloads()[0], (BSTM{10, 0, 200, 0, 40, 0, 50, 0}));
+    EXPECT_EQ(Payloads()[0], (BSTM {10, 0, 200, 0, 40, 0, 50, 0}));
 
     Forget();
     Move(dialog, "isRvbTime", 199);
     EXPECT_EQ(ReadOut(dialog, "cvdRvbTime"), "4.00s");
-    EXPECT_EQ(host.moduleCalls, (Calls{{"StoreReverbParams", {20 | 60 << 16, 199 | 70 << 16}}}));
-    EXPECT_EQ(host.SentCodes(), (std::vector<std::uint8_t>{CommandCode::CM_MCS_RVB}));
-    EXPECT_EQ(Payloads()[0], (BSTM{20, 0, 60, 0, 199, 0, 70, 0}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"StoreReverbParams", {20 | 60 << 16, 199 | 70 << 16}}}));
+    EXPECT_EQ(host.SentCodes(), (std::vector<std::uint8_t> {CommandCode::CM_MCS_RVB}));
+    EXPECT_EQ(Payloads()[0], (BSTM {20, 0, 60, 0, 199, 0, 70, 0}));
 }
 
 TEST_F(ModuleDialog, EffectVolumeGoesToTheMainWindowWhichHoldsItBackWhileRefreshing)
@@ -107,7 +106,7 @@ TEST_F(ModuleDialog, EffectVolumeGoesToTheMainWindowWhichHoldsItBackWhileRefresh
     host.refreshing = true;
     Move(dialog, "isEffectVol", 55);
     EXPECT_EQ(ReadOut(dialog, "cvdEffectVol"), "55");
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetEffectVolume", {55}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetEffectVolume", {55}}}));
     EXPECT_TRUE(host.sent.empty());
 }
 
@@ -120,14 +119,14 @@ TEST_F(ModuleDialog, CompressorFadersGoThroughTheBusCompressorSetter)
         const char* readOut;
         int which;
     };
-    const Case cases[] = {{"isThreshold", -180, " -90.0dB", 0}, {"isThreshold", 0, "  +0.0dB", 0},
-                          {"isThreshold", 40, " +20.0dB", 0},   {"isAttack", 199, "200ms", 1},
-                          {"isRelease", 998, "999ms", 2},        {"isRatio", 15, "Limit", 3}};
+    const Case cases[]
+        = {{"isThreshold", -180, " -90.0dB", 0}, {"isThreshold", 0, "  +0.0dB", 0}, {"isThreshold", 40, " +20.0dB", 0},
+           {"isAttack", 199, "200ms", 1},        {"isRelease", 998, "999ms", 2},    {"isRatio", 15, "Limit", 3}};
     for (const Case& c : cases) {
         Forget();
         Move(dialog, c.fader, c.position);
         EXPECT_EQ(ReadOut(dialog, QString::fromLatin1(c.fader).replace("is", "cvd")), c.readOut) << c.fader;
-        EXPECT_EQ(host.moduleCalls, (Calls{{"SetCompParam", {18, c.which, c.position}}})) << c.fader;
+        EXPECT_EQ(host.moduleCalls, (Calls {{"SetCompParam", {18, c.which, c.position}}})) << c.fader;
         EXPECT_TRUE(host.sent.empty());
     }
     // The limiter draws the flat line from the threshold on.
@@ -156,7 +155,7 @@ TEST_F(ModuleDialog, CompressorPreloadRedrawsWithoutSendingAndPutsTheLedOut)
 }
 
 // Attack 9, release 99, threshold -80 half-dB steps, inputs A and C, switched off.
-constexpr TwoWordsAndHalf MixBlock{9 | 99 << 16, 100 | 0b101 << 16, 0};
+constexpr TwoWordsAndHalf MixBlock {9 | 99 << 16, 100 | 0b101 << 16, 0};
 
 TEST_F(ModuleDialog, MixerSelectorSendsTheBlockWithItsStoredOnOffWord)
 {
@@ -171,10 +170,10 @@ TEST_F(ModuleDialog, MixerSelectorSendsTheBlockWithItsStoredOnOffWord)
     EXPECT_FALSE(Control<LBitmapButton>(dialog, "rzbEMatrix").isEnabled());
 
     MouseClick(Control<LBitmapButton>(dialog, "rzbBMatrix"));
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetMixGateParam", {18, 9 | 99 << 16, 100 | 0b111 << 16, 0}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetMixGateParam", {18, 9 | 99 << 16, 100 | 0b111 << 16, 0}}}));
     Forget();
     MouseClick(Control<LBitmapButton>(dialog, "rzbAMatrix"));
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetMixGateParam", {18, 9 | 99 << 16, 100 | 0b110 << 16, 0}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetMixGateParam", {18, 9 | 99 << 16, 100 | 0b110 << 16, 0}}}));
 
     struct Case {
         const char* fader;
@@ -191,7 +190,7 @@ TEST_F(ModuleDialog, MixerSelectorSendsTheBlockWithItsStoredOnOffWord)
         Forget();
         Move(dialog, c.fader, c.position);
         EXPECT_EQ(ReadOut(dialog, QString::fromLatin1(c.fader).replace("is", "cvd")), c.readOut) << c.fader;
-        EXPECT_EQ(host.moduleCalls, (Calls{{"SetMixGateParam", {18, c.first, c.second, 0}}})) << c.fader;
+        EXPECT_EQ(host.moduleCalls, (Calls {{"SetMixGateParam", {18, c.first, c.second, 0}}})) << c.fader;
     }
 }
 
@@ -203,7 +202,8 @@ TEST_F(ModuleDialog, InputLedsLightOnlyForActiveInputsThatFeedTheBus)
         bool active;
         bool lit;
     };
-    for (const Case& c : {Case{0, true, false}, Case{0b100, true, true}, Case{0b100, false, false}, Case{0b011, true, false}}) {
+    for (const Case& c :
+         {Case {0, true, false}, Case {0b100, true, true}, Case {0b100, false, false}, Case {0b011, true, false}}) {
         dialog.SetEnableMask(c.enabled);
         dialog.SetInputLed(2, c.active);
         EXPECT_EQ(Control<LLed>(dialog, "iledInC").GetActive(), c.lit) << c.enabled << " " << c.active;
@@ -223,7 +223,7 @@ TEST_F(ModuleDialog, SlopeListSendsClicksAndKeysButNotTheWheel)
     slope.setFocus();
     KeyPress(slope, Qt::Key_Down);
     KeyPress(slope, Qt::Key_Down);
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetAutoMixSlope", {1}}, {"SetAutoMixSlope", {2}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetAutoMixSlope", {1}}, {"SetAutoMixSlope", {2}}}));
     EXPECT_EQ(slope.currentText(), "-5dB");
 
     Forget();
@@ -243,7 +243,7 @@ TEST_F(ModuleDialog, CameraWritesBlockNineteenAndKeepsItsDefaultListHidden)
     EXPECT_EQ(Control<LComboBox>(dialog, "rzcCameraDefault").currentText(), "InB");
     EXPECT_EQ(dialog.windowTitle(), "Camera Setting");
     MouseClick(Control<LBitmapButton>(dialog, "rzbHMatrix"));
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetMixGateParam", {19, 9 | 99 << 16, 100 | 0b10000101 << 16, 0}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetMixGateParam", {19, 9 | 99 << 16, 100 | 0b10000101 << 16, 0}}}));
     dialog.Preload(MixBlock, 0xFF, 9);
     EXPECT_EQ(Control<LComboBox>(dialog, "rzcCameraDefault").GetItemIndex(), -1);
 }
@@ -296,11 +296,11 @@ TEST_F(ModuleDialog, EchoCancellerGainsAndLevelsGoThroughTheParameterSetter)
         Forget();
         Move(dialog, c.fader, c.position);
         EXPECT_EQ(ReadOut(dialog, QString::fromLatin1(c.fader).replace("is", "cvd")), c.readOut) << c.fader;
-        EXPECT_EQ(host.moduleCalls, (Calls{{"SetAecParam", {c.type, c.value}}})) << c.fader;
+        EXPECT_EQ(host.moduleCalls, (Calls {{"SetAecParam", {c.type, c.value}}})) << c.fader;
     }
     Forget();
     MouseClick(Control<LBitmapButton>(dialog, "rzbAecLevel2"));
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetAecParam", {4, 2}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetAecParam", {4, 2}}}));
     EXPECT_FALSE(Control<LBitmapButton>(dialog, "rzbAecLevel0").GetDown());
 
     Forget();
@@ -309,7 +309,7 @@ TEST_F(ModuleDialog, EchoCancellerGainsAndLevelsGoThroughTheParameterSetter)
     EXPECT_EQ(bypass.GetCaption(), "On");
     bypass.Click();
     EXPECT_EQ(bypass.GetCaption(), "Off");
-    EXPECT_EQ(host.moduleCalls, (Calls{{"SetAecParam", {6, 1}}, {"SetAecParam", {6, 0}}}));
+    EXPECT_EQ(host.moduleCalls, (Calls {{"SetAecParam", {6, 1}}, {"SetAecParam", {6, 0}}}));
 }
 
 TEST_F(ModuleDialog, RegisterEntriesSendOnlyWholeHexNumbers)
@@ -324,10 +324,10 @@ TEST_F(ModuleDialog, RegisterEntriesSendOnlyWholeHexNumbers)
     QTest::keyClicks(&address, "2a0g0");
     EXPECT_EQ(address.text(), "2A00");
     dialog.bnWriteClick();
-    EXPECT_EQ(host.SentCodes(), (std::vector<std::uint8_t>{CommandCode::CM_MCS_DSP_REG_WRITE,
-                                                           CommandCode::CM_MCS_DSP_REG_READ,
-                                                           CommandCode::CM_MCS_DSP_REG_WRITE}));
-    EXPECT_EQ(Payloads(), (std::vector<BSTM>{{0x00, 0x23, 0x10, 0x00}, {0x00, 0x23}, {0x00, 0x2A, 0x10, 0x00}}));
+    EXPECT_EQ(host.SentCodes(),
+              (std::vector<std::uint8_t> {CommandCode::CM_MCS_DSP_REG_WRITE, CommandCode::CM_MCS_DSP_REG_READ,
+                                          CommandCode::CM_MCS_DSP_REG_WRITE}));
+    EXPECT_EQ(Payloads(), (std::vector<BSTM> {{0x00, 0x23, 0x10, 0x00}, {0x00, 0x23}, {0x00, 0x2A, 0x10, 0x00}}));
 
     Forget();
     address.setText("23");
@@ -345,8 +345,9 @@ TEST_F(ModuleDialog, RegisterEntriesSendOnlyWholeHexNumbers)
     Control<LEdit>(dialog, "edCsData").setText("A5");
     dialog.bnCsWriteClick();
     dialog.bnCsReadClick();
-    EXPECT_EQ(Payloads(), (std::vector<BSTM>{{0, 0x7F, 0xA5}, {1, 0x7F}}));
-    EXPECT_EQ(host.SentCodes(), (std::vector<std::uint8_t>{CommandCode::CM_MCS_CODEC_REG, CommandCode::CM_MCS_CODEC_REG}));
+    EXPECT_EQ(Payloads(), (std::vector<BSTM> {{0, 0x7F, 0xA5}, {1, 0x7F}}));
+    EXPECT_EQ(host.SentCodes(),
+              (std::vector<std::uint8_t> {CommandCode::CM_MCS_CODEC_REG, CommandCode::CM_MCS_CODEC_REG}));
 
     dialog.ShowDspRegister(0x0A1F);
     dialog.ShowCodecRegister(0x05);

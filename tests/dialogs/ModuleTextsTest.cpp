@@ -1,5 +1,5 @@
-#include "dialogs/HexEntry.h"
 #include "dialogs/ModuleTexts.h"
+#include "dialogs/HexEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,16 @@ struct TextCase {
 
 TEST(ModuleTexts, ReverbTimeThresholdsAndTimes)
 {
-    for (const TextCase& c : {TextCase{0, "0.1ms"}, TextCase{2, "0.9ms"}, TextCase{3, "1ms"}, TextCase{31, "102ms"},
-                              TextCase{98, "980ms"}, TextCase{99, "1.00s"}, TextCase{199, "4.00s"}})
+    for (const TextCase& c : {TextCase {0, "0.1ms"}, TextCase {2, "0.9ms"}, TextCase {3, "1ms"}, TextCase {31, "102ms"},
+                              TextCase {98, "980ms"}, TextCase {99, "1.00s"}, TextCase {199, "4.00s"}})
         EXPECT_EQ(ReverbTimeText(c.position), c.text) << c.position;
-    for (const TextCase& c : {TextCase{-180, " -90.0dB"}, TextCase{-100, " -50.0dB"}, TextCase{-1, "  -0.5dB"},
-                              TextCase{0, "  +0.0dB"}, TextCase{40, " +20.0dB"}})
+    for (const TextCase& c : {TextCase {-180, " -90.0dB"}, TextCase {-100, " -50.0dB"}, TextCase {-1, "  -0.5dB"},
+                              TextCase {0, "  +0.0dB"}, TextCase {40, " +20.0dB"}})
         EXPECT_EQ(HalfDbText(c.position), c.text) << c.position;
-    for (const TextCase& c : {TextCase{0, "  1ms"}, TextCase{199, "200ms"}, TextCase{4999, "5000ms"}})
+    for (const TextCase& c : {TextCase {0, "  1ms"}, TextCase {199, "200ms"}, TextCase {4999, "5000ms"}})
         EXPECT_EQ(MillisecondsText(c.position), c.text) << c.position;
-    for (const TextCase& c : {TextCase{0, "1:1.0"}, TextCase{7, "1:3.0"}, TextCase{14, "1:20.0"}, TextCase{15, "Limit"}})
+    for (const TextCase& c :
+         {TextCase {0, "1:1.0"}, TextCase {7, "1:3.0"}, TextCase {14, "1:20.0"}, TextCase {15, "Limit"}})
         EXPECT_EQ(CompRatioText(c.position), c.text) << c.position;
     EXPECT_EQ(GroupVolumeText(0), "   0%");
     EXPECT_EQ(GroupVolumeText(100), " 100%");
@@ -60,9 +61,9 @@ TEST(ModuleTexts, EchoCancellerGainsAndTheirBytes)
 TEST(HexEntry, OnlyWholeEntriesOfHexDigitsGiveBytes)
 {
     using Bytes = std::vector<std::uint8_t>;
-    EXPECT_EQ(HexBytes("2300", 4), (Bytes{0x23, 0x00}));
-    EXPECT_EQ(HexBytes("2a0F", 4), (Bytes{0x2A, 0x0F}));
-    EXPECT_EQ(HexBytes("7f", 2), (Bytes{0x7F}));
+    EXPECT_EQ(HexBytes("2300", 4), (Bytes {0x23, 0x00}));
+    EXPECT_EQ(HexBytes("2a0F", 4), (Bytes {0x2A, 0x0F}));
+    EXPECT_EQ(HexBytes("7f", 2), (Bytes {0x7F}));
     for (const char* refused : {"23", "230", "23000", "23G0", "  23", ""})
         EXPECT_FALSE(HexBytes(refused, 4)) << refused;
 }

@@ -28,8 +28,7 @@ namespace layout = zpt550sim::layout;
 
 class ModuleDialogsAgainstSimulator : public EditorAgainstSimulator {
 protected:
-    template <typename T>
-    static T& Get(LForm& form, const char* name)
+    template <typename T> static T& Get(LForm& form, const char* name)
     {
         T* control = form.FindComponentAs<T>(QString::fromLatin1(name));
         if (!control)

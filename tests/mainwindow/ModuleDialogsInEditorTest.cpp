@@ -20,8 +20,7 @@ namespace Code = CommandCode;
 
 class ModuleDialogsInEditor : public LinkedEditor {
 protected:
-    template <typename T>
-    T& Get(LForm* form, const QString& name)
+    template <typename T> T& Get(LForm* form, const QString& name)
     {
         T* control = form->FindComponentAs<T>(name);
         if (!control)
@@ -85,7 +84,7 @@ TEST_F(ModuleDialogsInEditor, NoiseReductionLevelIsStoredSentAndShownByTheNextRe
     const std::vector<Sent> sent = SentSince(mark);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, Code::CM_MCS_AEC_PARAM);
-    EXPECT_EQ(sent[0].payload, (BSTM{4, 2}));
+    EXPECT_EQ(sent[0].payload, (BSTM {4, 2}));
     EXPECT_EQ(Model().GetAecParams().h & 0xFF, 2);
     Get<LBitmapButton>(&aec, "rzbAecLevel0").Click();
     Model().SetAecParam(4, 2);
@@ -104,15 +103,20 @@ TEST_F(ModuleDialogsInEditor, LevelRepliesLightOnlyTheEnabledLedsAndTheResetPuts
         bool litA;
         bool litB;
     };
-    const Case cases[] = {{0x00, 0x00, false, false}, {0x03, 0x00, true, true}, {0x03, 0x02, true, false},
-                          {0x02, 0x00, false, true},  {0xFF, 0xFF, false, false}};
+    const Case cases[] = {{0x00, 0x00, false, false},
+                          {0x03, 0x00, true, true},
+                          {0x03, 0x02, true, false},
+                          {0x02, 0x00, false, true},
+                          {0xFF, 0xFF, false, false}};
     for (const Case& c : cases) {
         autoMix.SetEnableMask(c.enabled);
         camera.SetEnableMask(c.enabled);
         main->ShowLevels(LevelBytes(c.replyBits, c.replyBits));
         for (LForm* dialog : {static_cast<LForm*>(&autoMix), static_cast<LForm*>(&camera)}) {
-            EXPECT_EQ(Get<LLed>(dialog, "iledInA").GetActive(), c.litA) << dialog->objectName().toStdString() << c.enabled;
-            EXPECT_EQ(Get<LLed>(dialog, "iledInB").GetActive(), c.litB) << dialog->objectName().toStdString() << c.enabled;
+            EXPECT_EQ(Get<LLed>(dialog, "iledInA").GetActive(), c.litA)
+                << dialog->objectName().toStdString() << c.enabled;
+            EXPECT_EQ(Get<LLed>(dialog, "iledInB").GetActive(), c.litB)
+                << dialog->objectName().toStdString() << c.enabled;
         }
     }
     autoMix.SetEnableMask(0xFF);
@@ -132,7 +136,7 @@ TEST_F(ModuleDialogsInEditor, BusCompressorThresholdIsOneCommandAndItsLedFollows
     const std::size_t mark = Mark();
     Get<LSlider>(&comp, "isThreshold").SetPosition(-30);
     const std::vector<Sent> sent = SentSince(mark);
-    EXPECT_EQ(Codes(sent), (std::vector<std::uint8_t>{Code::CM_MCS_COMP}));
+    EXPECT_EQ(Codes(sent), (std::vector<std::uint8_t> {Code::CM_MCS_COMP}));
     EXPECT_EQ(Model().GetCompressor(18).w1 >> 16, 150u);
     if (auto* pageThreshold = main->FindComponentAs<LSlider>("isCompThresholdEff")) {
         EXPECT_EQ(pageThreshold->GetPosition(), -30);
