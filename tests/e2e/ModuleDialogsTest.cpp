@@ -2,6 +2,7 @@
 // every edit ends in its image, and a register read comes back into the echo-cancellation dialog.
 
 #include "e2e/EditorAgainstSimulator.h"
+#include "e2e/ModalWindows.h"
 
 #include "dialogs/FAec.h"
 #include "dialogs/FAutoMix.h"
@@ -15,12 +16,10 @@
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
-#include "support/ModalWindowsWait.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowInput.h"
 
 #include <QAction>
-#include <QTimer>
 
 namespace {
 
@@ -112,27 +111,18 @@ TEST_F(ModuleDialogsAgainstSimulator, GroupVolumeThroughTheMenuAndTheRealWindow)
     const int muted = Byte(output2 + 1) != 0 ? 0 : 1;
     const ModalWindowsWait waiting;
     TfmGroupCtrl& dialog = *main->Dialogs().fmGroupCtrl;
-    bool used = false;
-    QTimer user;
-    user.setInterval(10);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (used || !dialog.isVisible())
-            return;
-        used = true;
-        user.stop();
-        ClickOn(Get<LBitmapButton>(dialog, "rzbGroupCtrlSelEInC"));
-        ClickOn(Get<LBitmapButton>(dialog, "rzbGroupCtrlMuteOut2"));
-        auto& volume = Get<LSlider>(dialog, "isGroupCtrlVolOut2");
-        ClickOn(volume);
-        PressKey(Qt::Key_End);
-        PressKey(Qt::Key_Escape);
-        if (dialog.isVisible())
-            dialog.close();
-    });
-    user.start();
-    main->FindComponentAs<QAction>("GroupCtrl")->trigger();
+    const bool used = ActInModalWindow(
+        dialog, [&] { main->FindComponentAs<QAction>("GroupCtrl")->trigger(); },
+        [&] {
+            ClickOn(Get<LBitmapButton>(dialog, "rzbGroupCtrlSelEInC"));
+            ClickOn(Get<LBitmapButton>(dialog, "rzbGroupCtrlMuteOut2"));
+            ClickOn(Get<LSlider>(dialog, "isGroupCtrlVolOut2"));
+            PressKey(Qt::Key_End);
+            PressKey(Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible()) << "Escape closes it";
+        },
+        [&] { dialog.close(); });
     ASSERT_TRUE(used) << "the menu opened no group dialog";
-    EXPECT_FALSE(dialog.isVisible()) << "Escape closes it";
 
     // The processor's table holds what the read-out brought, with the three edits.
     ASSERT_TRUE(WaitFor([&] { return Byte(output2) == 100; }));

@@ -13,7 +13,6 @@
 #include "platform/LEdit.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
-#include "support/ModalWindowsWait.h"
 #include "support/WindowInput.h"
 
 #include <QTableWidget>
@@ -23,6 +22,18 @@
 #include <string>
 
 namespace {
+
+// While it lives, modal windows wait for the user as in the running editor.
+class ModalWindowsWait {
+public:
+    ModalWindowsWait() : previous(SetModalAnswerer({})) {}
+    ~ModalWindowsWait() { SetModalAnswerer(std::move(previous)); }
+    ModalWindowsWait(const ModalWindowsWait&) = delete;
+    ModalWindowsWait& operator=(const ModalWindowsWait&) = delete;
+
+private:
+    ModalAnswerer previous;
+};
 
 class PresetWindows : public EditorAgainstSimulator {
 protected:
