@@ -9,6 +9,8 @@
 
 #include "support/WidgetEvents.h"
 
+#include "support/FormControl.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,12 +19,10 @@ using Calls = std::vector<FakeEditorHost::ModuleCall>;
 
 class GroupVolume : public ::testing::Test {
 protected:
-    template <typename T> T& Control(LForm& form, const QString& name)
+    template <typename T>
+    T& Control(LForm& form, const QString& name)
     {
-        T* control = form.FindComponentAs<T>(name);
-        if (!control)
-            throw std::runtime_error(("no control " + name).toStdString());
-        return *control;
+        return FormControl<T>(form, name);
     }
 
     FakeEditorHost host;

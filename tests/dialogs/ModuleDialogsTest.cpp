@@ -18,6 +18,8 @@
 
 #include <QTest>
 
+#include "support/FormControl.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,12 +29,10 @@ using Calls = std::vector<Call>;
 
 class ModuleDialog : public ::testing::Test {
 protected:
-    template <typename T> T& Control(LForm& form, const QString& name)
+    template <typename T>
+    T& Control(LForm& form, const QString& name)
     {
-        T* control = form.FindComponentAs<T>(name);
-        if (!control)
-            throw std::runtime_error(("no control " + name).toStdString());
-        return *control;
+        return FormControl<T>(form, name);
     }
     QString ReadOut(LForm& form, const QString& name) { return Control<LEdit>(form, name).text(); }
     void Move(LForm& form, const QString& fader, int position) { Control<LSlider>(form, fader).SetPosition(position); }

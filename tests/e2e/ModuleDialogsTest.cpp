@@ -19,6 +19,8 @@
 #include "support/WidgetEvents.h"
 #include "support/WindowInput.h"
 
+#include "support/FormControl.h"
+
 #include <QAction>
 
 namespace {
@@ -27,12 +29,10 @@ namespace layout = zpt550sim::layout;
 
 class ModuleDialogsAgainstSimulator : public EditorAgainstSimulator {
 protected:
-    template <typename T> static T& Get(LForm& form, const char* name)
+    template <typename T>
+    static T& Get(LForm& form, const char* name)
     {
-        T* control = form.FindComponentAs<T>(QString::fromLatin1(name));
-        if (!control)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *control;
+        return FormControl<T>(form, QString::fromLatin1(name));
     }
     static void Move(LForm& form, const char* fader, int position) { Get<LSlider>(form, fader).SetPosition(position); }
 

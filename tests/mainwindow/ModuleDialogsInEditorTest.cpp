@@ -14,18 +14,18 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/LevelReply.h"
 
+#include "support/FormControl.h"
+
 namespace {
 
 namespace Code = CommandCode;
 
 class ModuleDialogsInEditor : public LinkedEditor {
 protected:
-    template <typename T> T& Get(LForm* form, const QString& name)
+    template <typename T>
+    T& Get(LForm* form, const QString& name)
     {
-        T* control = form->FindComponentAs<T>(name);
-        if (!control)
-            throw std::runtime_error(("no control " + name).toStdString());
-        return *control;
+        return FormControl<T>(*form, name);
     }
     LUnitControl& Model() { return main->UnitControl(); }
     static std::vector<std::uint8_t> LevelBytes(std::uint8_t autoMix, std::uint8_t camera)
