@@ -25,14 +25,6 @@ constexpr const char* LevelCaptions[Levels] = {"OFF", "6 dB", "9 dB", "12 dB", "
 constexpr std::size_t DspDigits = 4;
 constexpr std::size_t CodecDigits = 2;
 
-LGroupBox* AddBox(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* box = new LGroupBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 std::string ToLatin1(const LEdit& entry)
 {
     return entry.text().toStdString();
@@ -57,7 +49,7 @@ TfmAec::TfmAec(EditorHost& host)
     FindComponentAs<QWidget>("rzgAecOutput")->hide();
     ShowStartingPositions();
 
-    auto* noise = AddBox(this, "rzgAec", Box(3));
+    auto* noise = AddBox("rzgAec", Box(3));
     AddCaptionLabel(noise, "lbAecNs", Caption, "SID_AEC_NS");
     for (int level = 0; level < Levels; ++level) {
         auto* button = new LBitmapButton(noise);
@@ -80,7 +72,7 @@ void TfmAec::AddGainBox(int column, const char* boxName, const char* name, int m
                         const char* meterName, const char* key, void (TfmAec::*handler)(QObject*))
 {
     using namespace AecLayout;
-    auto* box = AddBox(this, boxName, Box(column));
+    auto* box = AddBox(boxName, Box(column));
     const QString captionName = QStringLiteral("lb") + QString::fromLatin1(boxName).mid(3);
     AddCaptionLabel(box, captionName, Caption, key);
     AddReadOut(box, QString::fromLatin1(name), ReadOut);
@@ -125,7 +117,7 @@ void TfmAec::AddTestPanels()
         return label;
     };
 
-    auto* aecPanel = AddBox(this, "gbAecTest", AecTestPanel);
+    auto* aecPanel = AddBox("gbAecTest", AecTestPanel);
     aecPanel->SetCaption(QStringLiteral(" AEC Test "));
     edAddress = entry(aecPanel, "edAddress", AddressEntry, DspDigits, "2300");
     edData = entry(aecPanel, "edData", DataEntry, DspDigits, "0010");
@@ -138,7 +130,7 @@ void TfmAec::AddTestPanels()
     rzbAecBypass->OnClick = [this](QObject* sender) { rzbAecBypassClick(sender); };
     AddCaptionLabel(aecPanel, "lbAecProcess", BypassCaption, "SID_AEC_BYPASS");
 
-    auto* codecPanel = AddBox(this, "gbCs4272Test", CodecTestPanel);
+    auto* codecPanel = AddBox("gbCs4272Test", CodecTestPanel);
     codecPanel->SetCaption(QStringLiteral(" CS4272 Test "));
     edCsAddress = entry(codecPanel, "edCsAddress", AddressEntry, CodecDigits, "00");
     edCsData = entry(codecPanel, "edCsData", DataEntry, CodecDigits, "00");

@@ -31,14 +31,6 @@ constexpr std::array<std::size_t, 4> EchoFields = {3, 2, 1, 0};
 constexpr std::array<std::size_t, 4> ReverbFields = {3, 1, 2, 0};
 constexpr int EffectVolumeTag = 3;
 
-LGroupBox* AddBox(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* box = new LGroupBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 } // namespace
 
 TfmRvb::TfmRvb(EditorHost& host)
@@ -50,8 +42,8 @@ TfmRvb::TfmRvb(EditorHost& host)
         LGroupBox* box;
         void (TfmRvb::*handler)(QObject*);
     };
-    const Column columns[] = {{EchoFaders, AddBox(this, "rzgEcho", EchoBox), &TfmRvb::isEchoGainChange},
-                              {ReverbFaders, AddBox(this, "rzgRvb", ReverbBox), &TfmRvb::isRvbGainChange}};
+    const Column columns[] = {{EchoFaders, AddBox("rzgEcho", EchoBox), &TfmRvb::isEchoGainChange},
+                              {ReverbFaders, AddBox("rzgRvb", ReverbBox), &TfmRvb::isRvbGainChange}};
     for (const Column& column : columns) {
         for (int tag = 0; tag < 4; ++tag) {
             const FaderSpec& spec = column.faders[tag];
@@ -59,7 +51,7 @@ TfmRvb::TfmRvb(EditorHost& host)
             fader->OnChange = [this, handler = column.handler](QObject* sender) { (this->*handler)(sender); };
         }
     }
-    LSlider* volume = AddFaderStrip(AddBox(this, "rzgEffectVol", VolumeBox), Strip(0), "EffectVol", 0, 100,
+    LSlider* volume = AddFaderStrip(AddBox("rzgEffectVol", VolumeBox), Strip(0), "EffectVol", 0, 100,
                                     EffectVolumeTag, "SID_EFF_VOL");
     volume->OnChange = [this](QObject* sender) { isEffectVolChange(sender); };
     ShowStartingPositions();

@@ -14,14 +14,6 @@ constexpr int Members = 8;
 constexpr int MuteGroupIndex = Members + 1;
 constexpr int FullVolume = 100;
 
-LGroupBox* AddBox(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* box = new LGroupBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 QString Letter(int index)
 {
     return QString(QChar('A' + index));
@@ -144,7 +136,7 @@ TfmGroupCtrl::TfmGroupCtrl(EditorHost& host)
     AddSideCaption("lbGroupCtrlOut", 1, "SID_OUT");
     for (int g = 0; g < 4; ++g) {
         const QString group = Letter(g);
-        QWidget* box = AddBox(this, "rzgGroupCtrlIn" + group, GroupVolumeLayout::Box(g, 0));
+        QWidget* box = AddBox("rzgGroupCtrlIn" + group, GroupVolumeLayout::Box(g, 0));
         AddGroup(box,
                  {box, GroupVolumeLayout::Caption, "lbGroupCtrlIn" + group, "SID_GROUP", QString::number(g + 1),
                   "lbGroupCtrlSelIn" + group, "lbGroupCtrlVolIn" + group, "GroupCtrlVolIn" + group,
@@ -153,7 +145,7 @@ TfmGroupCtrl::TfmGroupCtrl(EditorHost& host)
     }
     for (int g = 0; g < 4; ++g) {
         const QString group = QString::number(g + 1);
-        QWidget* box = AddBox(this, "rzgGroupCtrlOut" + group, GroupVolumeLayout::Box(g, 1));
+        QWidget* box = AddBox("rzgGroupCtrlOut" + group, GroupVolumeLayout::Box(g, 1));
         AddGroup(
             box,
             {box, GroupVolumeLayout::Caption, "lbGroupCtrlOut" + group, "SID_GROUP", group, "lbGroupCtrlSelOut" + group,
@@ -184,7 +176,7 @@ TfmSubCtrl::TfmSubCtrl(EditorHost& host)
     for (int row = 0; row < 2; ++row) {
         const QString prefix = QString::fromLatin1(sides[row].prefix);
         // The side caption names the group.
-        AddGroup(AddBox(this, "rzg" + prefix + "SubCtrl", GroupVolumeLayout::Box(0, row)),
+        AddGroup(AddBox("rzg" + prefix + "SubCtrl", GroupVolumeLayout::Box(0, row)),
                  {this, GroupVolumeLayout::SideCaption(row), "lb" + prefix + "SubCtrl", sides[row].key, QString(),
                   "lb" + prefix + "SubCtrlSel", "lb" + prefix + "SubCtrlVol", prefix + "SubCtrlVol",
                   "rzb" + prefix + "SubCtrlMute",

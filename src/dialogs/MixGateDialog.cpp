@@ -20,14 +20,6 @@ QString Letter(int input)
     return QString(QChar('A' + input));
 }
 
-LGroupBox* AddBox(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* box = new LGroupBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 LComboBox* AddList(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* list = new LComboBox(parent);
@@ -180,7 +172,7 @@ TfmAutoMix::TfmAutoMix(EditorHost& host)
     : MixGateDialog(host, "fmAutoMix", "SID_AUTOMIX_TITLE", 18)
 {
     using namespace MixGateLayout;
-    auto* box = AddBox(this, "rzgAutoMix", ExtraBox);
+    auto* box = AddBox("rzgAutoMix", ExtraBox);
     AddCaptionLabel(box, "lbAutoMix", ExtraCaption, "SID_AUTOMIX");
     AddReadOutLabel(box, "lbAutoMixGain")->SetCaption(QString::fromStdString(FormatText("%3.1fdB", 0.0)));
     AddCaptionLabel(box, "lbAutoMixSlop", ListCaption, "SID_AUTOMIX_SLOP");
@@ -206,11 +198,11 @@ TfmCamera::TfmCamera(EditorHost& host)
     : MixGateDialog(host, "fmCamera", "SID_CAMERA_TITLE", 19)
 {
     using namespace MixGateLayout;
-    auto* position = AddBox(this, "rzgCameraPos", ExtraBox);
+    auto* position = AddBox("rzgCameraPos", ExtraBox);
     AddCaptionLabel(position, "lbNameCameraPos", ExtraCaption, "SID_CAMERA_POS");
     AddReadOutLabel(position, "lbCameraPos")->SetCaption(QStringLiteral("None"));
 
-    auto* defaultBox = AddBox(this, "rzgCameraDefault", HiddenBox);
+    auto* defaultBox = AddBox("rzgCameraDefault", HiddenBox);
     AddCaptionLabel(defaultBox, "lbNameCameraDefault", ListCaption, "SID_CAMERA_DEFAULT");
     rzcCameraDefault
         = AddList(defaultBox, "rzcCameraDefault", {"InA", "InB", "InC", "InD", "InE", "InF", "InG", "InH"});

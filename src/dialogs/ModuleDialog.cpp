@@ -41,6 +41,14 @@ void ModuleDialog::keyPressEvent(QKeyEvent* event)
     EditorForm::keyPressEvent(event);
 }
 
+LGroupBox* ModuleDialog::AddBox(const QString& name, const QRect& geometry)
+{
+    auto* box = new LGroupBox(this);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
 void ModuleDialog::CaptionFrom(QWidget* control, const char* key, const QString& suffix)
 {
     captions.push_back({control, key, suffix});

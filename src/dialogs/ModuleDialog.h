@@ -8,6 +8,7 @@
 #include <vector>
 
 class LEdit;
+class LGroupBox;
 class LSlider;
 
 // Base of the effect-bus module dialogs and the group volume dialogs: a fixed frame with only
@@ -26,6 +27,7 @@ protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    LGroupBox* AddBox(const QString& name, const QRect& geometry);
     // A control whose caption is the key's text, then the suffix, at every showing.
     void CaptionFrom(QWidget* control, const char* key, const QString& suffix = {});
     LLabel* AddCaptionLabel(QWidget* parent, const QString& name, const QRect& geometry, const char* key,
