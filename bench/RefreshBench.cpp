@@ -27,4 +27,19 @@ void RefreshFromDefaultModel(benchmark::State& state)
 }
 BENCHMARK(RefreshFromDefaultModel)->Unit(benchmark::kMillisecond);
 
+// The same with every dialog created, so the refresh also loads the module and group dialogs.
+// The dialogs are made without the link carriers, which would look for the machine's HID devices.
+void RefreshWithEveryDialog(benchmark::State& state)
+{
+    LinkEnvironment environment;
+    environment.serialPorts = QStringList{};
+    TfmMain main(environment);
+    main.Dialogs().Create(main);
+    main.FindLevelDisplay();
+    main.show();
+    for (auto _ : state)
+        main.RefreshFromUnit();
+}
+BENCHMARK(RefreshWithEveryDialog)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,9 +1,4 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
-
-// The automatic-mixer dialog.
-class TfmAutoMix : public TitledDialog {
-public:
-    explicit TfmAutoMix(EditorHost& host) : TitledDialog(host, "fmAutoMix", "SID_AUTOMIX_TITLE") {}
-};
+// The automatic-mixer dialog shares its implementation with its sibling.
+#include "dialogs/MixGateDialog.h"

@@ -1,9 +1,4 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
-
-// The group volume dialog.
-class TfmGroupCtrl : public TitledDialog {
-public:
-    explicit TfmGroupCtrl(EditorHost& host) : TitledDialog(host, "fmGroupCtrl", "SID_GROUP_CTRL_TITLE") {}
-};
+// The group volume dialog shares its implementation with its sibling.
+#include "dialogs/GroupVolumeDialog.h"

@@ -1,9 +1,4 @@
 #pragma once
 
-#include "dialogs/EditorForm.h"
-
-// The sub-group volume dialog.
-class TfmSubCtrl : public TitledDialog {
-public:
-    explicit TfmSubCtrl(EditorHost& host) : TitledDialog(host, "fmSubCtrl", "SID_SUB_CTRL_TITLE") {}
-};
+// The sub-group volume dialog shares its implementation with its sibling.
+#include "dialogs/GroupVolumeDialog.h"

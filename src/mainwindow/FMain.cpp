@@ -6,6 +6,8 @@
 #include "mainwindow/ProgramCaption.h"
 
 #include "controls/LMyFFTDrawPhase.h"
+#include "controls/TransferPlot.h"
+#include "dialogs/FAec.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FProcess.h"
@@ -23,32 +25,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-
-#include <vector>
-
-namespace {
-
-// The transfer-curve plots start with a placeholder curve and marker, (input, output) in dB;
-// the first refresh that has a channel to show draws them properly.
-struct SeedPoints {
-    std::vector<QPointF> curve;
-    QPointF marker;
-};
-constexpr double TransferAxisMin = -100;
-constexpr double TransferAxisMax = 20;
-
-void Seed(LXYPlot& plot, const SeedPoints& points)
-{
-    plot.SetXAxis({TransferAxisMin, TransferAxisMax, 10});
-    plot.SetYAxis({TransferAxisMin, TransferAxisMax, 10});
-    const int curve = plot.AddChannel({QColor(Qt::yellow), 1.5, Qt::SolidLine, false, 5.0});
-    const int marker = plot.AddChannel({QColor(Qt::red), 1.0, Qt::NoPen, true, 6.0});
-    for (const QPointF& point : points.curve)
-        plot.Channel(curve)->AddXY(point.x(), point.y());
-    plot.Channel(marker)->AddXY(points.marker.x(), points.marker.y());
-}
-
-} // namespace
 
 TfmMain::TfmMain(const LinkEnvironment& linkEnvironment, HidBackend* hidBackendInUse)
     : environment(linkEnvironment), hidBackend(hidBackendInUse)
@@ -112,14 +88,16 @@ void TfmMain::CreatePlots()
 
 void TfmMain::SeedTransferPlots()
 {
-    Seed(*FindComponentAs<LXYPlot>("ipComp"), {{{20, 20}, {-10, -10}, {-100, -100}}, {19.8, 20.4}});
-    Seed(*FindComponentAs<LXYPlot>("ipGate"), {{{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4}});
+    // The first refresh that has a channel to show draws them properly.
+    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipComp"), CompressorSeed);
+    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipGate"), GateSeed);
 }
 
 void TfmMain::CreateDialogs()
 {
     dialogs.Create(*this);
     dialogs.fmHidData->CentreOn(*this);
+    dialogs.fmAec->CentreOn(*this);
     CreateLinkCarriers();
     FindLevelDisplay();
 }

@@ -4,6 +4,8 @@
 
 #include "controls/LProgressBar.h"
 #include "dialogs/FAec.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FCamera.h"
 #include "platform/LButtonBase.h"
 #include "platform/LLabel.h"
 #include "platform/LLed.h"
@@ -72,9 +74,12 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
     if (!reply)
         return;
     const LevelDisplay& shown = levelDisplay;
-    for (std::size_t i = 0; i < Channels; ++i) {
-        SetLed(shown.autoMixLeds[i], reply->AutoMixActive(static_cast<int>(i)));
-        SetLed(shown.cameraLeds[i], reply->CameraActive(static_cast<int>(i)));
+    // The dialogs light only the LEDs of inputs that feed the effect bus.
+    for (int i = 0; i < ChannelIndex::ChannelsPerSide; ++i) {
+        if (dialogs.fmAutoMix)
+            dialogs.fmAutoMix->SetInputLed(i, reply->AutoMixActive(i));
+        if (dialogs.fmCamera)
+            dialogs.fmCamera->SetInputLed(i, reply->CameraActive(i));
     }
     SetLabel(shown.autoMixGain, AutoMixAttenuationText(reply->AutoMixSteps(), unitControl->GetAutoMixSlope()));
     SetLabel(shown.cameraPosition, CameraPositionText(reply->CameraPosition()));
@@ -167,7 +172,9 @@ void TfmMain::ClearLevelMeters()
     for (std::size_t i = 0; i < Channels; ++i) {
         if (LButtonBase* button = shown.matrixEffectInputs[i])
             button->SetFontColor(clBlack);
-        SetLed(shown.autoMixLeds[i], false);
+        // The camera's LEDs keep their last state.
+        if (dialogs.fmAutoMix)
+            dialogs.fmAutoMix->SetInputLed(static_cast<int>(i), false);
     }
     SetLed(shown.effectPageLed, false);
     SetLed(shown.compressorDialogLed, false);

@@ -3,6 +3,10 @@
 #include "mainwindow/TfmMain.h"
 
 #include "dialogs/FLinkSel.h"
+#include "dialogs/FAec.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FGroupCtrl.h"
+#include "dialogs/FSubCtrl.h"
 #include "dialogs/FTest.h"
 #include "pages/OverlayRules.h"
 #include "platform/ComponentRegistry.h"
@@ -42,6 +46,7 @@ void TfmMain::RefreshFromUnit()
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
         ShowWorkStatus();
+        RefreshModuleDialogs();
         ShowLinkedChannels();
     }
     RefreshChannelCurves();
@@ -58,6 +63,21 @@ void TfmMain::ShowLinkedChannels()
     dialogs.fmLinkSel->ShowLinkCaptions();
     for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
         DrawDelayLine(channel);
+}
+
+void TfmMain::RefreshModuleDialogs()
+{
+    // The group dialogs take the state into their copies and show it at their next opening.
+    if (dialogs.fmSubCtrl)
+        for (int group : {0, 1})
+            dialogs.fmSubCtrl->SetGroupState(group, unitControl->GetSubCtrl(group));
+    if (dialogs.fmGroupCtrl)
+        for (int group = 0; group < 8; ++group)
+            dialogs.fmGroupCtrl->SetGroupEntry(group, unitControl->GetGroupCtrl(group));
+    if (dialogs.fmAutoMix)
+        dialogs.fmAutoMix->ShowSlope(unitControl->GetAutoMixSlope());
+    if (dialogs.fmAec)
+        dialogs.fmAec->LoadParams(unitControl->GetAecParams());
 }
 
 void TfmMain::ShowWorkStatus()

@@ -56,8 +56,6 @@ LevelDisplay LevelDisplay::Find(const QObject& mainWindow, const EditorDialogs& 
     display.compressorDetailLimiter = Named<LProgressBar>(main, QStringLiteral("pbLimitCompOut"));
     display.effectBus = Named<LProgressBar>(main, QStringLiteral("pbLevelEff"));
 
-    display.autoMixLeds = FindInputs<LLed>(dialogs.fmAutoMix.get(), QStringLiteral("iledIn%1"));
-    display.cameraLeds = FindInputs<LLed>(dialogs.fmCamera.get(), QStringLiteral("iledIn%1"));
     display.matrixEffectInputs = FindInputs<LButtonBase>(main, QStringLiteral("rzb%1MatrixEff"));
     display.compressorDialogLed = Named<LLed>(dialogs.fmComp.get(), QStringLiteral("ilrCompLed"));
     display.effectPageLed = Named<LLed>(main, QStringLiteral("ilrCompLedEff"));

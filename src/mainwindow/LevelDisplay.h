@@ -30,8 +30,6 @@ struct LevelDisplay {
     LProgressBar* compressorDetailLimiter = nullptr;
     LProgressBar* effectBus = nullptr;
 
-    std::array<LLed*, 8> autoMixLeds{};
-    std::array<LLed*, 8> cameraLeds{};
     std::array<LButtonBase*, 8> matrixEffectInputs{};
     LLed* compressorDialogLed = nullptr;
     LLed* effectPageLed = nullptr;

@@ -437,6 +437,8 @@ private:
     // The link dialog, once it exists, keeps the stored groups and captions the page buttons.
     void ShowStoredLinks(int channel);
     void ShowLinkedChannels();
+    // The module and group dialogs that exist, from the model, sending nothing.
+    void RefreshModuleDialogs();
     bool ApplyResizeRules(const std::vector<ResizeRule>& rules, int extra);
 
     LinkEnvironment environment;

@@ -16,7 +16,7 @@
 namespace {
 
 // The editor with the meters, lamps and texts the level display writes to, placed by name as
-// the pages and dialogs will have them. The shared pages show input A; the compressor page
+// the pages will have them (the dialogs have their own). The shared pages show input A; the compressor page
 // shows output 1.
 class Levels : public EditorFixture {
 protected:
@@ -31,15 +31,6 @@ protected:
                                     QStringLiteral("pbLimitCompOut"), QStringLiteral("pbLimitBackupOut2")})
             Add<LProgressBar>(main.get(), name);
         Add<LLed>(main.get(), "ilrCompLedEff");
-        Add<LLed>(main->Dialogs().fmComp.get(), "ilrCompLed");
-        Add<LLed>(main->Dialogs().fmAutoMix.get(), "iledInA");
-        Add<LLed>(main->Dialogs().fmAutoMix.get(), "iledInB");
-        Add<LLed>(main->Dialogs().fmCamera.get(), "iledInA");
-        Add<LLabel>(main->Dialogs().fmAutoMix.get(), "lbAutoMixGain");
-        Add<LLabel>(main->Dialogs().fmCamera.get(), "lbCameraPos");
-        Add<LLabel>(main->Dialogs().fmAec.get(), "lbMic0Level");
-        Add<LProgressBar>(main->Dialogs().fmAec.get(), "pbAecLevelInput");
-        Add<LProgressBar>(main->Dialogs().fmAec.get(), "pbAecLevelVcsOut");
         main->FindLevelDisplay();
     }
 
@@ -138,6 +129,8 @@ TEST_F(Levels, MixerAndCameraLedsAndTexts)
 {
     const auto& dialogs = main->Dialogs();
     main->UnitControl().SetAutoMixSlope(3);
+    dialogs.fmAutoMix->SetEnableMask(0xFF);
+    dialogs.fmCamera->SetEnableMask(0xFF);
     std::vector<std::uint8_t> bytes = Reply(0);
     bytes[18] = 0x02;
     bytes[19] = 0x01;
