@@ -3,7 +3,7 @@
 #include "controls/LProgressBar.h"
 #include "controls/MyPEQAllpass.h"
 #include "mainwindow/ChannelPageLayout.h"
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelTexts.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
@@ -80,7 +80,11 @@ void BuildEqSliders(QWidget& box, const QString& side)
         PlaceSlider(box, "isEq" + field + side, {Layout::EqSliderLeft, top, Layout::EqSliderWidth, Layout::RowHeight},
                     0, rows[i].max)
             ->SetPosition(rows[i].start);
-        PlaceReadOut(box, "cvdEq" + field + side, {Layout::EqReadOutLeft, top, Layout::ReadOutWidth, Layout::RowHeight});
+        LEdit* readOut =
+            PlaceReadOut(box, "cvdEq" + field + side, {Layout::EqReadOutLeft, top, Layout::ReadOutWidth, Layout::RowHeight});
+        // The frequency box takes the keys that move the selected band.
+        if (field == QLatin1String("Freq"))
+            readOut->setFocusPolicy(Qt::ClickFocus);
     }
 }
 

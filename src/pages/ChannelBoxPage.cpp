@@ -53,12 +53,10 @@ void ChannelBoxPage::BuildStrip(QWidget& box, int channel)
     }
     PlaceControl<LRadioButton>(box, "rbShowGain" + suffix, Layout::ShowGain, channel)->SetChecked(true);
     PlaceControl<LRadioButton>(box, "rbShowPhase" + suffix, Layout::ShowPhase, channel);
-    auto* bypass = PlaceControl<LBitmapButton>(box, "vrbEqBypass" + suffix, Layout::Bypass, channel);
-    bypass->SetFamily(ButtonFamily::Bypass);
-    bypass->SetGroupIndex(ChannelIndex::EffectChannel + 2);
-    bypass->SetAllowAllUp(true);
+    // A push button: "BYPASS" on the plot shows the state.
+    PlaceControl<LBitmapButton>(box, "vrbEqBypass" + suffix, Layout::Bypass, channel)->SetFamily(ButtonFamily::Bypass);
     PlaceControl<LBitmapButton>(box, "vrbEqReset" + suffix, Layout::Reset, channel);
-    PlaceControl<LBitmapButton>(box, "vrbEqShowAll" + suffix, Layout::ShowAll, channel);
+    PlaceControl<LLampButton>(box, "vrbEqShowAll" + suffix, Layout::ShowAll, channel);
 }
 
 void ChannelBoxPage::RefreshOverlayCurves(int plot)

@@ -15,3 +15,10 @@ QString ChannelMark(int channel)
         return QString(QLatin1Char(static_cast<char>('A' + channel)));
     return QString::number(channel - ChannelIndex::FirstOutput + 1);
 }
+
+QString PageSuffixOf(int channel)
+{
+    if (channel == ChannelIndex::EffectChannel)
+        return QStringLiteral("Eff");
+    return KindOf(channel) == ChannelKind::Input ? QStringLiteral("InA") : QStringLiteral("Out1");
+}

@@ -9,3 +9,7 @@ QString ChannelSuffix(int channel);
 // The channel's letter (inputs) or digit (outputs) alone, as names that hold two channels use it:
 // "B" and "2" in vrbShowBInA and vrbShow2Out1.
 QString ChannelMark(int channel);
+
+// The suffix of the page that edits the channel: the shared input page "InA", the shared output
+// page "Out1", the effect bus's own "Eff".
+QString PageSuffixOf(int channel);
