@@ -12,6 +12,8 @@
 #include "support/EventLoop.h"
 #include "support/WidgetEvents.h"
 
+#include <cmath>
+
 namespace {
 
 namespace Code = CommandCode;
@@ -101,10 +103,10 @@ TEST_F(CutFilters, SliderWhileBypassedDrawsAFlatFilterAtTheNewFrequency)
     Pick("rzcLowCutSlopOut1", 3);
     ASSERT_TRUE(Get<LBitmapButton>("rzbLowCutBypassOut1").GetDown());
     Get<LSlider>("isLowCutFreqOut1").SetPosition(140);
-    Spin(20);
-    const Plot& plot = main->PlotOf(Output1);
-    EXPECT_EQ(plot.Section(Plot::LowCutSection).type, SectionType::Unity);
-    EXPECT_NEAR(main->PlotControlOf(Output1).Block(Plot::LowCutSection).frequencyHz, DecodeFrequency(140), 0.5);
+    EXPECT_TRUE(WaitFor([&] {
+        return std::abs(main->PlotControlOf(Output1).Block(Plot::LowCutSection).frequencyHz - DecodeFrequency(140)) < 0.5;
+    })) << "the marker at the new frequency";
+    EXPECT_EQ(main->PlotOf(Output1).Section(Plot::LowCutSection).type, SectionType::Unity);
 }
 
 TEST_F(CutFilters, AMembersPageEditsTheWholeGroupUnderTheLeadersChannel)

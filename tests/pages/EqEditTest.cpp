@@ -151,7 +151,7 @@ TEST_F(EqEdit, SliderStepsWithinOnePeriodApplyEachFieldOnceWithItsLatestValue)
     gain.SetPosition(150);
     EXPECT_EQ(Get<LEdit>("cvdEqGainInA").text(), "+3.0dB");
     EXPECT_EQ(main->UnitControl().GetPeqBand(InputA, 0).w >> 16, 49u) << "nothing before the timer";
-    LetTimersRun();
+    ASSERT_TRUE(WaitFor([&] { return main->UnitControl().GetPeqBand(InputA, 0).w == (150u | 62u << 16); }));
     const std::vector<BandFrame> frames = BandFramesSince(mark);
     ASSERT_FALSE(frames.empty());
     for (const BandFrame& frame : frames)
@@ -167,8 +167,7 @@ TEST_F(EqEdit, QSliderStopsAt3OnShelvesAndCuts)
         auto& q = Get<LSlider>("isEqBwInA");
         q.SetPosition(60);
         EXPECT_EQ(q.GetPosition(), 35);
-        LetTimersRun();
-        EXPECT_EQ(main->UnitControl().GetPeqBand(InputA, 0).h & 0xFF, 35u);
+        EXPECT_TRUE(WaitFor([&] { return (main->UnitControl().GetPeqBand(InputA, 0).h & 0xFF) == 35u; }));
     }
 }
 

@@ -93,7 +93,8 @@ TEST_F(PlotMouse, BandDragFollowsThePointer)
         if (step.frequencyCode >= 0) {
             EXPECT_EQ(static_cast<int>(band.w >> 16), step.frequencyCode);
         }
-        EXPECT_EQ(Get<LSlider>("isEqGainInA").GetPosition(), static_cast<int>(band.w & 0xFFFF)) << "the page follows";
+        EXPECT_TRUE(WaitFor([&] { return Get<LSlider>("isEqGainInA").GetPosition() == step.gainCode; }))
+            << "the page follows";
     }
     Release(plot, origin);
     EXPECT_EQ(Dragged(), PlotMouseEdit::NoDrag);
