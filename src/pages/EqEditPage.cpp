@@ -353,7 +353,8 @@ void EqEditPage::vrbEqShowAllInAClick(QObject* sender)
     const int channel = GetTag(sender);
     if (!toggle || !HasBands(channel))
         return;
-    host.PlotControlOf(channel).SetParameterDisplay(toggle->GetActive());
-    if (auto* box = host.FindControlAs<QWidget>("rzgFft" + ChannelSuffix(channel)))
-        box->update();
+    // The markers' texts are painted with each copy of the plot page, so the page is copied anew.
+    LMyFFTDrawPhase& plot = host.PlotControlOf(channel);
+    plot.SetParameterDisplay(toggle->GetActive());
+    plot.UpdateCurvePage();
 }
