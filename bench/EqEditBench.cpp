@@ -28,15 +28,17 @@ namespace {
 
 constexpr int Band = 0;
 
-// The editor in demo mode; false (the state skipped) when it did not start.
+// The editor in demo mode on input A's page; false (the state skipped) when it did not start.
 bool StartEditor(benchmark::State& state, ModalScript& modals, TfmMain& main)
 {
     main.CreateDialogs();
     main.show();
-    if (AnswerStartUpScanWithDemo(modals))
-        return true;
-    state.SkipWithError("the editor did not start in demo mode");
-    return false;
+    if (!AnswerStartUpScanWithDemo(modals)) {
+        state.SkipWithError("the editor did not start in demo mode");
+        return false;
+    }
+    main.FindComponentAs<LBitmapButton>("rzbMenuInA")->Click();
+    return true;
 }
 
 // Runs the event loop until the condition holds, as the deferred redraws need.
@@ -59,7 +61,6 @@ void TypedGainToRepaintedPlot(benchmark::State& state)
     TfmMain main(NoDevices(), &hidBus);
     if (!StartEditor(state, modals, main))
         return;
-    main.FindComponentAs<LBitmapButton>("rzbMenuInA")->Click();
     auto* editor = main.FindComponentAs<TMyPEQAllpass>("peqPeqInA");
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
     LEdit* gainBox = editor ? editor->GainBox(Band) : nullptr;
@@ -87,7 +88,6 @@ void EqSliderStepToRepaintedPlot(benchmark::State& state)
     TfmMain main(NoDevices(), &hidBus);
     if (!StartEditor(state, modals, main))
         return;
-    main.FindComponentAs<LBitmapButton>("rzbMenuInA")->Click();
     auto* slider = main.FindComponentAs<LSlider>("isEqGainInA");
     auto* editor = main.FindComponentAs<TMyPEQAllpass>("peqPeqInA");
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
@@ -114,7 +114,6 @@ void MarkerMoveToRepaintedPlot(benchmark::State& state)
     TfmMain main(NoDevices(), &hidBus);
     if (!StartEditor(state, modals, main))
         return;
-    main.FindComponentAs<LBitmapButton>("rzbMenuInA")->Click();
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
     if (!band)
         main.FindComponentAs<LBitmapButton>("rzbLowCutBypassInA")->Click();

@@ -15,20 +15,6 @@
 
 namespace Layout = ChannelBoxLayout;
 
-namespace {
-
-// The channels with a response box: inputs, outputs and the effect bus.
-std::vector<int> BoxChannels()
-{
-    std::vector<int> channels;
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-        channels.push_back(channel);
-    channels.push_back(ChannelIndex::EffectChannel);
-    return channels;
-}
-
-} // namespace
-
 void ChannelBoxPage::Build()
 {
     for (int channel : BoxChannels()) {

@@ -22,3 +22,12 @@ QString PageSuffixOf(int channel)
         return QStringLiteral("Eff");
     return KindOf(channel) == ChannelKind::Input ? QStringLiteral("InA") : QStringLiteral("Out1");
 }
+
+std::vector<int> BoxChannels()
+{
+    std::vector<int> channels;
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
+        channels.push_back(channel);
+    channels.push_back(ChannelIndex::EffectChannel);
+    return channels;
+}

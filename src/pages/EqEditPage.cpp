@@ -4,6 +4,7 @@
 #include "controls/MyPEQAllpass.h"
 #include "controls/Plot.h"
 #include "pages/BandSections.h"
+#include "pages/BandSelection.h"
 #include "pages/ChannelNames.h"
 #include "pages/ChannelTexts.h"
 #include "pages/PageHost.h"
@@ -38,11 +39,6 @@ bool IsShelfOrCut(int type)
     return type == LowShelf || type == HighShelf || type == LowPass || type == HighPass;
 }
 
-QString BandButtonName(int band, int channel)
-{
-    return QStringLiteral("rzbEq%1").arg(band + 1) + ChannelSuffix(channel);
-}
-
 double QOfCode(int code)
 {
     return EditorConstants::QValueTable[static_cast<std::size_t>(std::clamp(code, 0, 100))];
@@ -53,20 +49,11 @@ bool HasBands(int channel)
     return KindOf(channel) != ChannelKind::None;
 }
 
-std::vector<int> BandChannels()
-{
-    std::vector<int> channels;
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-        channels.push_back(channel);
-    channels.push_back(ChannelIndex::EffectChannel);
-    return channels;
-}
-
 } // namespace
 
 void EqEditPage::Bind()
 {
-    for (int channel : BandChannels()) {
+    for (int channel : BoxChannels()) {
         const QString suffix = ChannelSuffix(channel);
         if (auto* editor = host.FindControlAs<TMyPEQAllpass>("peqPeq" + suffix)) {
             editor->OnChange = [this](QObject* sender) { peqPeqInAChange(sender); };
@@ -79,7 +66,7 @@ void EqEditPage::Bind()
             };
         }
         for (int band = 0; band < LUnitControl::BandCount(channel); ++band)
-            if (auto* button = host.FindControlAs<LBitmapButton>(BandButtonName(band, channel)))
+            if (auto* button = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(band, channel)))
                 button->OnClick = [this](QObject* sender) { rzbEq1InAClick(sender); };
         if (channel != ChannelIndex::EffectChannel)
             if (auto* bypass = host.FindControlAs<LBitmapButton>("vrbEqBypass" + suffix))
@@ -113,7 +100,7 @@ void EqEditPage::peqPeqInAChange(QObject* sender)
     const int band = editor->GetNowIndex();
     if (!HasBands(channel) || band < 0 || band >= editor->GetChannelNumber())
         return;
-    auto* button = host.FindControlAs<LBitmapButton>(BandButtonName(band, channel));
+    auto* button = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(band, channel));
     if (!button || !host.FindControl("lbFftParam" + ChannelSuffix(channel)))
         return;
     // While refreshing the rows show the model as it stands: no rule may change what they show.
@@ -191,7 +178,7 @@ void EqEditPage::SelectBand(int channel, int band, bool pressButton)
     if (!HasBands(channel))
         return;
     auto* editor = host.FindControlAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
-    auto* button = host.FindControlAs<LBitmapButton>(BandButtonName(band, channel));
+    auto* button = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(band, channel));
     auto* label = host.FindControlAs<QWidget>("lbFftParam" + ChannelSuffix(channel));
     if (!editor || !button || !label || band < 0 || band >= editor->GetChannelNumber())
         return;

@@ -3,6 +3,7 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
 #include "pages/BandSections.h"
+#include "pages/BandSelection.h"
 #include "pages/ChannelNames.h"
 #include "pages/ChannelTexts.h"
 #include "pages/CutFilterPage.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int PlotCount = 19;
 constexpr int EffectPlot = ChannelIndex::EffectChannel;
-constexpr int NoBandSelected = 15;
-constexpr int RemoveHighlight = -1;
 constexpr double SampleRate = 48000;
 constexpr double CurveBins = 4096;
 constexpr double LowestHz = 19.7;
@@ -53,11 +52,6 @@ bool HasCutFilters(int channel)
 {
     const ChannelKind kind = KindOf(channel);
     return kind == ChannelKind::Input || kind == ChannelKind::Output;
-}
-
-QString BandButtonName(int band, int channel)
-{
-    return QStringLiteral("rzbEq%1").arg(band + 1) + ChannelSuffix(channel);
 }
 
 QString CutName(int slot)
@@ -158,7 +152,7 @@ void PlotMouseEdit::fftDrawInAMouseDown(QObject* sender, Qt::MouseButton button,
     if (slot == NoDrag)
         return;
     if (slot < LowCutSlot) {
-        auto* bandButton = host.FindControlAs<LBitmapButton>(BandButtonName(slot, index));
+        auto* bandButton = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(slot, index));
         if (!bandButton)
             return;
         bandButton->SetDown(true);
@@ -202,7 +196,7 @@ void PlotMouseEdit::fftDrawInAMouseMove(QObject* sender, QPoint at)
 void PlotMouseEdit::DragBand(int channel, TMyPEQAllpass& editor, double frequency, double gain)
 {
     const int band = dragPoint;
-    auto* bandButton = host.FindControlAs<LBitmapButton>(BandButtonName(band, channel));
+    auto* bandButton = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(band, channel));
     if (!bandButton || !host.FindControl("lbFftParam" + ChannelSuffix(channel)))
         return;
     const double q = editor.GetQValue(band);
@@ -262,16 +256,13 @@ void PlotMouseEdit::DragCut(int channel, TMyPEQAllpass& editor, double frequency
     }
 
     const int band = editor.GetNowIndex();
-    if (band != NoBandSelected) {
-        auto* bandButton = host.FindControlAs<LBitmapButton>(BandButtonName(band, channel));
+    if (band != BandSelection::NoBand) {
+        auto* bandButton = host.FindControlAs<LBitmapButton>(BandSelection::ButtonName(band, channel));
         if (!bandButton)
             return;
-        editor.SetNowIndex(NoBandSelected);
-        editor.SetNowIndex(RemoveHighlight);
-        // The group keeps one button down against clicks; only code may release them all.
-        bandButton->SetAllowAllUp(true);
-        bandButton->SetDown(false);
-        bandButton->SetAllowAllUp(false);
+        editor.SetNowIndex(BandSelection::NoBand);
+        editor.SetNowIndex(BandSelection::RemoveHighlight);
+        BandSelection::ReleaseButton(*bandButton);
     }
     box->SetFontColor(DraggedTextColor);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/LinkedEditor.h"
+#include "pages/EditedPage.h"
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/Plot.h"
@@ -22,22 +22,8 @@ constexpr int InputA = 0;
 constexpr int InputB = 1;
 constexpr int Output1 = 8;
 
-class CutFilters : public LinkedEditor {
+class CutFilters : public EditedPage {
 protected:
-    void SetUp() override
-    {
-        LinkedEditor::SetUp();
-        GoOnline();
-        main->show();
-    }
-
-    template <typename T>
-    T& Get(const QString& name) const
-    {
-        auto* control = main->FindComponentAs<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return *control;
-    }
     // A user's pick in a slope list.
     void Pick(const QString& list, int item)
     {

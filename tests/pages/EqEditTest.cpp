@@ -1,4 +1,4 @@
-#include "mainwindow/LinkedEditor.h"
+#include "pages/EditedPage.h"
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
@@ -42,23 +42,14 @@ std::ostream& operator<<(std::ostream& out, const BandFrame& f)
                << " q " << f.qCode << " type " << f.type << " bypass " << f.bypass;
 }
 
-class EqEdit : public LinkedEditor {
+class EqEdit : public EditedPage {
 protected:
     void SetUp() override
     {
-        LinkedEditor::SetUp();
-        GoOnline();
-        main->show();
+        EditedPage::SetUp();
         ShowPage("rzbMenuInA");
     }
 
-    template <typename T>
-    T& Get(const QString& name) const
-    {
-        auto* control = main->FindComponentAs<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return *control;
-    }
     void ShowPage(const QString& pageButton) { Get<LBitmapButton>(pageButton).Click(); }
     TMyPEQAllpass& Editor(int channel) const { return Get<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel)); }
 

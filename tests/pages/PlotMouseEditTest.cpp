@@ -1,4 +1,4 @@
-#include "mainwindow/LinkedEditor.h"
+#include "pages/EditedPage.h"
 #include "pages/PlotPointer.h"
 
 #include "controls/LMyFFTDrawPhase.h"
@@ -22,22 +22,8 @@ constexpr int InputB = 1;
 constexpr int Output1 = 8;
 constexpr int Band3 = 2;
 
-class PlotMouse : public LinkedEditor {
+class PlotMouse : public EditedPage {
 protected:
-    void SetUp() override
-    {
-        LinkedEditor::SetUp();
-        GoOnline();
-        main->show();
-    }
-
-    template <typename T>
-    T& Get(const QString& name) const
-    {
-        auto* control = main->FindComponentAs<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return *control;
-    }
     // The page of the channel on view, with its bands as the model holds them.
     LMyFFTDrawPhase& ShowChannel(const QString& suffix)
     {
