@@ -10,6 +10,8 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
+#include "protocol/LUnitControl.h"
+#include "protocol/ValueCoding.h"
 
 #include "pages/PlotPointer.h"
 
@@ -118,6 +120,8 @@ void MarkerMoveToRepaintedPlot(benchmark::State& state)
     if (!band)
         main.FindComponentAs<LBitmapButton>("rzbLowCutBypassInA")->Click();
     const int slot = band ? Band : Plot::LowCutSection;
+    auto* gainSlider = main.FindComponentAs<LSlider>("isEqGainInA");
+    auto* cutSlider = main.FindComponentAs<LSlider>("isLowCutFreqInA");
     const QPoint marker = PlotPointer::MarkerOf(*control, slot);
     PlotPointer::Press(*control, marker);
     const std::uint64_t curvesBefore = ComputedResponseCount();
@@ -128,10 +132,12 @@ void MarkerMoveToRepaintedPlot(benchmark::State& state)
         const QPoint to = band ? QPoint(marker.x(), PlotPointer::RowOf(*control, right ? 6 : -6))
                                : QPoint(PlotPointer::ColumnOf(*control, right ? 200 : 100), marker.y());
         PlotPointer::Move(*control, to);
-        // The marker has reached the pointer along the axis it moves on (the grid snaps it).
+        // The deferred redraw has run: the page shows the band the move stored, or the plot the
+        // cut filter at the slider's frequency.
         RunUntil([&] {
-            const QPoint at = PlotPointer::MarkerOf(*control, slot);
-            return std::abs(band ? at.y() - to.y() : at.x() - to.x()) <= 3;
+            if (band)
+                return gainSlider->GetPosition() == static_cast<int>(main.UnitControl().GetPeqBand(0, Band).w & 0xFFFF);
+            return std::abs(control->Block(slot).frequencyHz - DecodeFrequency(cutSlider->GetPosition())) < 0.5;
         });
         control->repaint();
     }

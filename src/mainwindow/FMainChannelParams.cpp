@@ -5,7 +5,7 @@
 
 #include "controls/MyPEQAllpass.h"
 #include "pages/ChannelTexts.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"

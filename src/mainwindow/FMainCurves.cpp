@@ -6,7 +6,7 @@
 #include "controls/CutFilterStages.h"
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "pages/BandSections.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LRadioButton.h"

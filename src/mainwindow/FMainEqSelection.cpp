@@ -6,7 +6,7 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
 #include "controls/ResponseView.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "pages/BandSelection.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"

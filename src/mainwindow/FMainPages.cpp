@@ -5,7 +5,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "pages/ChannelTexts.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "mainwindow/ShownChannel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"

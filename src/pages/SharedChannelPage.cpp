@@ -1,8 +1,8 @@
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 
 #include "controls/LProgressBar.h"
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/ChannelPageLayout.h"
+#include "pages/ChannelPageLayout.h"
 #include "pages/ChannelTexts.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
