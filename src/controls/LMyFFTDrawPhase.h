@@ -6,6 +6,7 @@
 #include "controls/PlotSettings.h"
 #include "controls/ResponseView.h"
 #include "controls/TPlotList.h"
+#include "platform/ControlEvents.h"
 
 #include <QImage>
 #include <QWidget>
@@ -71,6 +72,7 @@ public:
     QPoint GetBlockPos(int index) const;
     const BandMarker& Block(int index) const;
     void SetParameterDisplay(bool show);
+    bool GetParameterDisplay() const { return parameterDisplay; }
     void DrawParam(int bandType, double gainDb, double x, float frequencyHz, double q, TColor color) override;
     void DrawCurveFill(int bandType, const double* values, int count) override;
     void SetCurveDisplay(bool show) override;
@@ -121,10 +123,21 @@ public:
     void SetFFTNuimber(TFFTNumber value);
     void SetSampleRate(TSampleRate value);
 
+    // The plot's mouse, positions relative to the control: press, move (with mouse tracking on,
+    // also with no button held) and release. Hiding the plot while a button is held reports its
+    // release, so no drag outlives the plot on view.
+    MouseEvent OnMouseDown;
+    MouseEvent OnMouseMove;
+    MouseEvent OnMouseUp;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Lays out when the size changed since the last layout, then draws everything.
@@ -163,4 +176,5 @@ private:
     SelectedBand selected;
     bool parameterDisplay = false;
     FreeText freeText;
+    Qt::MouseButton heldButton = Qt::NoButton;
 };

@@ -4,8 +4,8 @@
 #include "mainwindow/TfmMain.h"
 
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/ChannelTexts.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/ChannelTexts.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
@@ -24,13 +24,6 @@ namespace {
 
 constexpr int SlopeTypeCount = 20;
 constexpr int FbtLevelCount = 5;
-
-QString SideSuffixOf(int channel)
-{
-    if (channel == ChannelIndex::EffectChannel)
-        return QStringLiteral("Eff");
-    return SharedPageSuffix(channel < ChannelIndex::FirstOutput ? ChannelSide::Input : ChannelSide::Output);
-}
 
 } // namespace
 
@@ -80,7 +73,7 @@ void TfmMain::ShowSelectedBand(int channel)
 
 void TfmMain::LoadSharedPage(int channel)
 {
-    const QString side = SideSuffixOf(channel);
+    const QString side = PageSuffixOf(channel);
     const bool input = KindOf(channel) == ChannelKind::Input;
     if (input)
         LoadFbtLevel(channel);
@@ -163,7 +156,7 @@ void TfmMain::ShowEqValues(int channel, bool enabled, double q, double gainDb, d
 {
     if (refreshing)
         return;
-    const QString side = SideSuffixOf(channel);
+    const QString side = PageSuffixOf(channel);
     auto* frequency = FindComponentAs<LSlider>("isEqFreq" + side);
     auto* gain = FindComponentAs<LSlider>("isEqGain" + side);
     auto* bandwidth = FindComponentAs<LSlider>("isEqBw" + side);

@@ -7,7 +7,8 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
 #include "controls/ResponseKernels.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/BandSections.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LRadioButton.h"
 #include "protocol/ChannelIndex.h"
@@ -40,14 +41,6 @@ constexpr ViewAxis MagnitudeAxis{11, "dB", 1.0};
 // The phase curves run over +-18 for +-180 degrees; the labels read in degrees.
 constexpr ViewAxis PhaseAxis{7, "", 10.0};
 constexpr double AxisLimit = 18;
-
-int SectionTypeOfBand(int bandType)
-{
-    const auto& types = EditorConstants::EqTypeToSection;
-    if (bandType < 0 || bandType >= static_cast<int>(types.size()))
-        return SectionType::Unity;
-    return types[static_cast<std::size_t>(bandType)];
-}
 
 // A slope type beyond the list (only from a damaged file or image) draws no filter.
 int FilterCodeOf(int slopeType)

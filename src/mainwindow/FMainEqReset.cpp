@@ -4,7 +4,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "dialogs/FPeqRst.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/ModalSeam.h"

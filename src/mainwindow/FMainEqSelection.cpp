@@ -6,7 +6,8 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
 #include "controls/ResponseView.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
+#include "pages/BandSelection.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "protocol/ChannelIndex.h"
@@ -15,29 +16,11 @@
 
 namespace {
 
-// The band editor's row index that stands for "no band selected".
-constexpr int NoBandSelected = 15;
-// SetNowIndex with this only takes the highlight away.
-constexpr int RemoveHighlight = -1;
 constexpr int HighestBandType = 6;
 
 // The band-info arguments that hiding ignores.
 constexpr int HiddenInfoType = 1;
 constexpr float HiddenInfoQ = 0.4f;
-
-QString BandButtonName(int band, int channel)
-{
-    return QStringLiteral("rzbEq%1").arg(band + 1) + ChannelSuffix(channel);
-}
-
-// A band button's group keeps one button down against clicks; only clearing the selection from
-// code leaves them all up.
-void ReleaseBandButton(LBitmapButton& button)
-{
-    button.SetAllowAllUp(true);
-    button.SetDown(false);
-    button.SetAllowAllUp(false);
-}
 
 } // namespace
 
@@ -59,10 +42,10 @@ void TfmMain::ClearEqSelection()
         int band = editor->GetNowIndex();
         if (band < 0 || band >= editor->GetChannelNumber())
             band = 0;
-        if (auto* button = FindComponentAs<LBitmapButton>(BandButtonName(band, channel)))
-            ReleaseBandButton(*button);
-        editor->SetNowIndex(NoBandSelected);
-        editor->SetNowIndex(RemoveHighlight);
+        if (auto* button = FindComponentAs<LBitmapButton>(BandSelection::ButtonName(band, channel)))
+            BandSelection::ReleaseButton(*button);
+        editor->SetNowIndex(BandSelection::NoBand);
+        editor->SetNowIndex(BandSelection::RemoveHighlight);
         PlotOf(channel).ShowBandInfo(HiddenInfoType, 0, 0, HiddenInfoQ, false);
     }
 }
@@ -73,7 +56,7 @@ void TfmMain::RefreshEqBandState()
         if (KindOf(channel) == ChannelKind::None)
             continue;
         auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
-        auto* button = FindComponentAs<LBitmapButton>(BandButtonName(0, channel));
+        auto* button = FindComponentAs<LBitmapButton>(BandSelection::ButtonName(0, channel));
         if (!editor || !button)
             continue;
         const WordAndHalf record = unitControl->GetPeqBand(channel, 0);

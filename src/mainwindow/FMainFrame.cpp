@@ -5,7 +5,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LGroupBox.h"

@@ -4,8 +4,8 @@
 #include "mainwindow/TfmMain.h"
 
 #include "controls/LMyFFTDrawPhase.h"
-#include "mainwindow/ChannelTexts.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/ChannelTexts.h"
+#include "pages/SharedChannelPage.h"
 #include "mainwindow/ShownChannel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
@@ -56,6 +56,9 @@ void TfmMain::BuildChannelPages()
     BuildSharedChannelPage(*FindComponentAs<QWidget>("rzgParamOut1"), ChannelSide::Output);
     BuildEffectBusEqualiser(*FindComponentAs<QWidget>("rzgParamEff"));
     channelBoxes.Build();
+    eqEdit.Bind();
+    cutFilters.Bind();
+    plotMouse.Bind();
     WireEqResetButtons();
     BindViewChoices();
     for (int page = 0; page < PageCount; ++page)

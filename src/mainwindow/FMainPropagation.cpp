@@ -3,7 +3,7 @@
 
 #include "mainwindow/TfmMain.h"
 
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelTexts.h"
 #include "pages/ChannelNames.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"

@@ -6,7 +6,7 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "dialogs/FLinkSel.h"
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "protocol/ChannelIndex.h"

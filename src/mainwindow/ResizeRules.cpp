@@ -1,6 +1,6 @@
 #include "mainwindow/ResizeRules.h"
 
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/GainPage.h"
 #include "protocol/ChannelIndex.h"

@@ -8,8 +8,11 @@
 #include "mainwindow/LevelDisplay.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
+#include "pages/CutFilterPage.h"
+#include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
 #include "pages/PageHost.h"
+#include "pages/PlotMouseEdit.h"
 #include "platform/LForm.h"
 #include "platform/core/Timer.h"
 #include "protocol/LinkEnvironment.h"
@@ -82,7 +85,7 @@ public:
     int GetCurrentPage() const { return currentPage; }
     int GetCurrentPreset() const { return currentPreset; }
     const QString& GetLanguage() const { return language; }
-    LUnitControl& UnitControl() { return *unitControl; }
+    LUnitControl& UnitControl() override { return *unitControl; }
     // The plot of a channel 0 to 15, 16 and 17 the gain overviews, 18 the effect bus.
     Plot& PlotOf(int index) override { return *plots.at(static_cast<std::size_t>(index)); }
     LMyFFTDrawPhase& PlotControlOf(int index) override { return *plotControls.at(static_cast<std::size_t>(index)); }
@@ -237,16 +240,18 @@ public:
     // Channel pages and page switching (FMainPages.cpp, FMainChannelParams.cpp).
     void rzbMenuInAClick(QObject* sender);
     void ShowChannelParams(int page);
-    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz);
+    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz) override;
+    void ShowEqBypassText(int channel) override;
     void DrawDelayLine(int channel);
-    int GetCurrentChannel() const { return currentChannel; }
-    int GetPageChannel() const { return pageChannel; }
+    int GetCurrentChannel() const override { return currentChannel; }
+    int GetPageChannel() const override { return pageChannel; }
+    const PlotMouseEdit& PlotMouse() const { return plotMouse; }
     // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
     void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
     void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
     void UpdateHighCutCurve(LMyFFTDrawPhase& plotControl);
     // Sections base (low cut) or base + 1 (high cut), stages from base + 3; sums no total.
-    void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel);
+    void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) override;
     void rbShowGainInAClick(QObject* sender);
     void rbShowPhaseInAClick(QObject* sender);
     // Layout on resize (FMainResize.cpp).
@@ -432,7 +437,6 @@ private:
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
     void ShowChannelName(int channel);
-    void ShowEqBypassText(int channel);
     void ShowWorkStatus();
     // The link dialog, once it exists, keeps the stored groups and captions the page buttons.
     void ShowStoredLinks(int channel);
@@ -493,6 +497,9 @@ private:
 
     ChannelBoxPage channelBoxes{*this};
     ::GainPage gainPage{*this};
+    EqEditPage eqEdit{*this};
+    CutFilterPage cutFilters{*this};
+    PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

@@ -24,6 +24,6 @@ inline constexpr ToggleRowLayout OverlayToggles{{420, 1, 352, 20}, {2, 1, 48, 18
 
 inline constexpr QRect Bypass{776, 2, 73, 18};
 inline constexpr QRect Reset{857, 2, 69, 18};
-inline constexpr QRect ShowAll{934, 2, 88, 18};
+inline constexpr QRect ShowAll{934, 2, 104, 18};
 
 } // namespace ChannelBoxLayout

@@ -15,20 +15,6 @@
 
 namespace Layout = ChannelBoxLayout;
 
-namespace {
-
-// The channels with a response box: inputs, outputs and the effect bus.
-std::vector<int> BoxChannels()
-{
-    std::vector<int> channels;
-    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
-        channels.push_back(channel);
-    channels.push_back(ChannelIndex::EffectChannel);
-    return channels;
-}
-
-} // namespace
-
 void ChannelBoxPage::Build()
 {
     for (int channel : BoxChannels()) {
@@ -53,12 +39,10 @@ void ChannelBoxPage::BuildStrip(QWidget& box, int channel)
     }
     PlaceControl<LRadioButton>(box, "rbShowGain" + suffix, Layout::ShowGain, channel)->SetChecked(true);
     PlaceControl<LRadioButton>(box, "rbShowPhase" + suffix, Layout::ShowPhase, channel);
-    auto* bypass = PlaceControl<LBitmapButton>(box, "vrbEqBypass" + suffix, Layout::Bypass, channel);
-    bypass->SetFamily(ButtonFamily::Bypass);
-    bypass->SetGroupIndex(ChannelIndex::EffectChannel + 2);
-    bypass->SetAllowAllUp(true);
+    // A push button: "BYPASS" on the plot shows the state.
+    PlaceControl<LBitmapButton>(box, "vrbEqBypass" + suffix, Layout::Bypass, channel)->SetFamily(ButtonFamily::Bypass);
     PlaceControl<LBitmapButton>(box, "vrbEqReset" + suffix, Layout::Reset, channel);
-    PlaceControl<LBitmapButton>(box, "vrbEqShowAll" + suffix, Layout::ShowAll, channel);
+    PlaceControl<LLampButton>(box, "vrbEqShowAll" + suffix, Layout::ShowAll, channel);
 }
 
 void ChannelBoxPage::RefreshOverlayCurves(int plot)

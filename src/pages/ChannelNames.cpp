@@ -15,3 +15,19 @@ QString ChannelMark(int channel)
         return QString(QLatin1Char(static_cast<char>('A' + channel)));
     return QString::number(channel - ChannelIndex::FirstOutput + 1);
 }
+
+QString PageSuffixOf(int channel)
+{
+    if (channel == ChannelIndex::EffectChannel)
+        return QStringLiteral("Eff");
+    return KindOf(channel) == ChannelKind::Input ? QStringLiteral("InA") : QStringLiteral("Out1");
+}
+
+std::vector<int> BoxChannels()
+{
+    std::vector<int> channels;
+    for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
+        channels.push_back(channel);
+    channels.push_back(ChannelIndex::EffectChannel);
+    return channels;
+}

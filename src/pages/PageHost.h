@@ -3,8 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class CurveDirtyMasks;
+class LCmd;
 class LMyFFTDrawPhase;
+class LUnitControl;
 class Plot;
 
 // What a page of the main window needs of the window. The pages sit below the window in the
@@ -26,6 +30,22 @@ public:
     virtual LMyFFTDrawPhase& PlotControlOf(int index) = 0;
     // Which channels' totals each plot has yet to take.
     virtual CurveDirtyMasks& CurveDirty() = 0;
+
+    virtual LUnitControl& UnitControl() = 0;
+    virtual bool IsRefreshing() const = 0;
+    virtual std::uint8_t GetDeviceId() const = 0;
+    virtual void SendCommand(const LCmd& command, bool force) = 0;
+    // The channel whose values the shared page edits (a member's page edits its group's
+    // leader) and the channel the shared page was loaded for.
+    virtual int GetCurrentChannel() const = 0;
+    virtual int GetPageChannel() const = 0;
+
+    // The band on the EQ sliders and read-outs of the channel's page; quiet while refreshing.
+    virtual void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz) = 0;
+    // "BYPASS" on the channel's plot while the model has the channel's EQ bypassed.
+    virtual void ShowEqBypassText(int channel) = 0;
+    // The cut filter's stages and result section from base on, with its marker.
+    virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
 
 protected:
     PageHost() = default;

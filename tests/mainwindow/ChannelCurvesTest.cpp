@@ -3,7 +3,7 @@
 #include "controls/FilterSection.h"
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/ResponseGrid.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LRadioButton.h"
 #include "protocol/LUnitControl.h"

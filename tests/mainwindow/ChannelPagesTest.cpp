@@ -1,7 +1,7 @@
 #include "support/EditorFixture.h"
 
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"

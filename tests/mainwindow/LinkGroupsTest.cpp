@@ -4,7 +4,7 @@
 #include "mainwindow/LinkedEditor.h"
 
 #include "dialogs/FLinkSel.h"
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelTexts.h"
 #include "mainwindow/ReplyCodes.h"
 #include "pages/ChannelNames.h"
 #include "platform/LBitmapButton.h"

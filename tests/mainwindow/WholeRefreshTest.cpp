@@ -2,7 +2,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"

@@ -1,10 +1,10 @@
-#include "mainwindow/SharedChannelPage.h"
+#include "pages/SharedChannelPage.h"
 
 #include "controls/LProgressBar.h"
 #include "controls/MeterKinds.h"
 #include "controls/MyPEQAllpass.h"
-#include "mainwindow/ChannelPageLayout.h"
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelPageLayout.h"
+#include "pages/ChannelTexts.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
@@ -81,7 +81,11 @@ void BuildEqSliders(QWidget& box, const QString& side)
         PlaceSlider(box, "isEq" + field + side, {Layout::EqSliderLeft, top, Layout::EqSliderWidth, Layout::RowHeight},
                     0, rows[i].max)
             ->SetPosition(rows[i].start);
-        PlaceReadOut(box, "cvdEq" + field + side, {Layout::EqReadOutLeft, top, Layout::ReadOutWidth, Layout::RowHeight});
+        LEdit* readOut =
+            PlaceReadOut(box, "cvdEq" + field + side, {Layout::EqReadOutLeft, top, Layout::ReadOutWidth, Layout::RowHeight});
+        // The frequency box takes the keys that move the selected band.
+        if (field == QLatin1String("Freq"))
+            readOut->setFocusPolicy(Qt::ClickFocus);
     }
 }
 

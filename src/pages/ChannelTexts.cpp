@@ -1,4 +1,4 @@
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelTexts.h"
 
 #include "platform/core/CFormat.h"
 #include "protocol/EditorConstants.h"

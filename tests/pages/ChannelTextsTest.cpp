@@ -1,4 +1,4 @@
-#include "mainwindow/ChannelTexts.h"
+#include "pages/ChannelTexts.h"
 #include "protocol/ValueCoding.h"
 
 #include <gtest/gtest.h>
