@@ -55,9 +55,9 @@ void CountCurves(benchmark::State& state, std::uint64_t before)
 
 void TypedGainToRepaintedPlot(benchmark::State& state)
 {
-    DemoEditor editor;
-    TfmMain& main = editor.main;
-    if (!StartEditor(state, editor))
+    DemoEditor demo;
+    TfmMain& main = demo.main;
+    if (!StartEditor(state, demo))
         return;
     auto* editor = main.FindComponentAs<TMyPEQAllpass>("peqPeqInA");
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
@@ -81,9 +81,9 @@ BENCHMARK(TypedGainToRepaintedPlot)->Unit(benchmark::kMillisecond);
 // One step of the gain slider of input A's page, through tmEqCurve to the repainted plot.
 void EqSliderStepToRepaintedPlot(benchmark::State& state)
 {
-    DemoEditor editor;
-    TfmMain& main = editor.main;
-    if (!StartEditor(state, editor))
+    DemoEditor demo;
+    TfmMain& main = demo.main;
+    if (!StartEditor(state, demo))
         return;
     auto* slider = main.FindComponentAs<LSlider>("isEqGainInA");
     auto* editor = main.FindComponentAs<TMyPEQAllpass>("peqPeqInA");
@@ -106,9 +106,9 @@ BENCHMARK(EqSliderStepToRepaintedPlot)->Unit(benchmark::kMillisecond);
 void MarkerMoveToRepaintedPlot(benchmark::State& state)
 {
     const bool band = state.range(0) == 0;
-    DemoEditor editor;
-    TfmMain& main = editor.main;
-    if (!StartEditor(state, editor))
+    DemoEditor demo;
+    TfmMain& main = demo.main;
+    if (!StartEditor(state, demo))
         return;
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
     if (!band)
