@@ -9,17 +9,17 @@
 
 namespace {
 
-struct FaderSpec {
+struct FaderRow {
     const char* name;
     int maximum;
     const char* key;
 };
 
-constexpr FaderSpec EchoFaders[] = {{"EchoGain", 100, "SID_ECHO"},
+constexpr FaderRow EchoFaders[] = {{"EchoGain", 100, "SID_ECHO"},
                                     {"EchoRepeat", 100, "SID_ECHO_REPEAT"},
                                     {"EchoDelay", 400, "SID_ECHO_DELAY"},
                                     {"EchoPreDelay", 250, "SID_ECHO_PREDLY"}};
-constexpr FaderSpec ReverbFaders[] = {{"RvbGain", 100, "SID_RVB"},
+constexpr FaderRow ReverbFaders[] = {{"RvbGain", 100, "SID_RVB"},
                                       {"RvbReflect", 100, "SID_RVB_REFLECT"},
                                       {"RvbTime", 199, "SID_RVB_TIME"},
                                       {"RvbPreDelay", 250, "SID_RVB_PREDLY"}};
@@ -38,7 +38,7 @@ TfmRvb::TfmRvb(EditorHost& host)
 {
     using namespace RvbLayout;
     struct Column {
-        const FaderSpec* faders;
+        const FaderRow* faders;
         LGroupBox* box;
         void (TfmRvb::*handler)(QObject*);
     };
@@ -46,8 +46,8 @@ TfmRvb::TfmRvb(EditorHost& host)
                               {ReverbFaders, AddBox("rzgRvb", ReverbBox), &TfmRvb::isRvbGainChange}};
     for (const Column& column : columns) {
         for (int tag = 0; tag < 4; ++tag) {
-            const FaderSpec& spec = column.faders[tag];
-            LSlider* fader = AddFaderStrip(column.box, Strip(tag), spec.name, 0, spec.maximum, tag, spec.key);
+            const FaderRow& row = column.faders[tag];
+            LSlider* fader = AddFaderStrip(column.box, Strip(tag), row.name, 0, row.maximum, tag, row.key);
             fader->OnChange = [this, handler = column.handler](QObject* sender) { (this->*handler)(sender); };
         }
     }
@@ -85,7 +85,7 @@ void TfmRvb::Preload(TwoWords echoWords, TwoWords reverbWords, int effectVolume)
     SetReverbParams(reverbWords.w0, reverbWords.w1);
     SetLoading(true);
     struct Loaded {
-        const FaderSpec* faders;
+        const FaderRow* faders;
         Record record;
         const FieldsByTag& fields;
     };
