@@ -5,6 +5,7 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "pages/PlaceControl.h"
 #include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
@@ -39,18 +40,9 @@ constexpr PageButton PageButtons[] = {
 // The response box and parameter box of every page but the channel pages, which share one
 // parameter box per side.
 
-template <typename Widget>
-Widget* Add(QWidget& parent, const QString& name, const QRect& geometry)
-{
-    auto* widget = new Widget(&parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 LGroupBox* AddBox(QWidget& parent, const QString& name, const QRect& geometry)
 {
-    LGroupBox* box = Add<LGroupBox>(parent, name, geometry);
+    LGroupBox* box = PlaceControl<LGroupBox>(parent, name, geometry);
     box->hide();
     return box;
 }
@@ -89,22 +81,22 @@ void TfmMain::BuildFrame()
     layout->setMenuBar(MainMenu);
     layout->addWidget(clientArea);
 
-    auto* rzgFunction = Add<LGroupBox>(*client, "rzgFunction", Layout::Function);
+    auto* rzgFunction = PlaceControl<LGroupBox>(*client, "rzgFunction", Layout::Function);
     for (int page = 0; page < static_cast<int>(std::size(PageButtons)); ++page) {
         const QRect place(Layout::PageButtonLeft + page * Layout::PageButtonStep, Layout::PageButtonTop,
                           Layout::PageButtonWidth, Layout::PageButtonHeight);
-        auto* button = Add<LBitmapButton>(*rzgFunction, PageButtons[page].name, place);
+        auto* button = PlaceControl<LBitmapButton>(*rzgFunction, PageButtons[page].name, place);
         button->SetFamily(ButtonFamily::Page);
         button->SetCaption(PageButtons[page].caption);
         button->SetFontColor(page == GainPage ? clLime : clWhite);
         SetTag(button, page);
     }
-    rzbMenuLink = Add<LBitmapButton>(*rzgFunction, "rzbMenuLink", Layout::LinkButton);
+    rzbMenuLink = PlaceControl<LBitmapButton>(*rzgFunction, "rzbMenuLink", Layout::LinkButton);
     rzbMenuLink->SetGroupIndex(1);
     rzbMenuLink->SetAllowAllUp(true);
     rzbMenuLink->OnClick = [this](QObject*) { rzbMenuLinkClick(); };
 
-    BuildPages(*Add<LGroupBox>(*client, "rzgMain", Layout::Main));
+    BuildPages(*PlaceControl<LGroupBox>(*client, "rzgMain", Layout::Main));
     BuildChannelPages();
     BuildPresetBox(*client);
 }
@@ -115,7 +107,7 @@ void TfmMain::BuildPages(QWidget& container)
         const QString suffix = ChannelSuffix(channel);
         LGroupBox* box = AddBox(container, "rzgFft" + suffix, Layout::ResponseBox);
         plotControls[static_cast<std::size_t>(channel)] =
-            Add<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
+            PlaceControl<LMyFFTDrawPhase>(*box, "fftDraw" + suffix, Layout::ChannelPlot);
     }
     for (const char* suffix : BlockPageSuffixes)
         AddBox(container, QStringLiteral("rzgFft") + QLatin1String(suffix), Layout::ResponseBox);
@@ -124,26 +116,26 @@ void TfmMain::BuildPages(QWidget& container)
 
     auto& gainBox = *FindComponentAs<QWidget>("rzgFftGain");
     gainBox.show();
-    plotControls[16] = Add<LMyFFTDrawPhase>(gainBox, "fftDrawGainIn", Layout::GainInPlot);
-    plotControls[17] = Add<LMyFFTDrawPhase>(gainBox, "fftDrawGainOut", Layout::GainOutPlot);
-    plotControls[18] = Add<LMyFFTDrawPhase>(*FindComponentAs<QWidget>("rzgFftEff"), "fftDrawEff", Layout::ChannelPlot);
+    plotControls[16] = PlaceControl<LMyFFTDrawPhase>(gainBox, "fftDrawGainIn", Layout::GainInPlot);
+    plotControls[17] = PlaceControl<LMyFFTDrawPhase>(gainBox, "fftDrawGainOut", Layout::GainOutPlot);
+    plotControls[18] = PlaceControl<LMyFFTDrawPhase>(*FindComponentAs<QWidget>("rzgFftEff"), "fftDrawEff", Layout::ChannelPlot);
     for (std::size_t i = 0; i < plotControls.size(); ++i)
         SetUpResponsePlot(*plotControls[i], static_cast<int>(i));
     gainPage.Build();
 
-    Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
-    Add<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);
+    PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
+    PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);
 }
 
 void TfmMain::BuildPresetBox(QWidget& client)
 {
-    auto& rzgPreset = *Add<LGroupBox>(client, "rzgPreset", Layout::Preset);
+    auto& rzgPreset = *PlaceControl<LGroupBox>(client, "rzgPreset", Layout::Preset);
     rzgPreset.raise();
-    Add<LLabel>(rzgPreset, "lPstNum", Layout::PresetNumberCaption);
-    Add<LLabel>(rzgPreset, "lbPstNum", Layout::PresetNumber)->SetFontColor(clLime);
-    Add<LLabel>(rzgPreset, "lPstName", Layout::PresetNameCaption);
-    Add<LLabel>(rzgPreset, "lbPstName", Layout::PresetName)->SetFontColor(clLime);
-    Add<LBitmapButton>(rzgPreset, "bStore", Layout::StoreButton)->OnClick = [this](QObject*) { bStoreClick(); };
-    Add<LBitmapButton>(rzgPreset, "bRecall", Layout::RecallButton)->OnClick = [this](QObject*) { bRecallClick(); };
-    Add<LLabel>(rzgPreset, "lbShowIdNumber", Layout::DeviceIdLabel);
+    PlaceControl<LLabel>(rzgPreset, "lPstNum", Layout::PresetNumberCaption);
+    PlaceControl<LLabel>(rzgPreset, "lbPstNum", Layout::PresetNumber)->SetFontColor(clLime);
+    PlaceControl<LLabel>(rzgPreset, "lPstName", Layout::PresetNameCaption);
+    PlaceControl<LLabel>(rzgPreset, "lbPstName", Layout::PresetName)->SetFontColor(clLime);
+    PlaceControl<LBitmapButton>(rzgPreset, "bStore", Layout::StoreButton)->OnClick = [this](QObject*) { bStoreClick(); };
+    PlaceControl<LBitmapButton>(rzgPreset, "bRecall", Layout::RecallButton)->OnClick = [this](QObject*) { bRecallClick(); };
+    PlaceControl<LLabel>(rzgPreset, "lbShowIdNumber", Layout::DeviceIdLabel);
 }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-// A new control of a page: its documented name, its place in the parent and its Tag.
+// A new control of the window: its documented name, its place in the parent and its Tag.
 template <typename Widget>
-Widget* PlaceControl(QWidget& parent, const QString& name, const QRect& geometry, int tag)
+Widget* PlaceControl(QWidget& parent, const QString& name, const QRect& geometry, int tag = 0)
 {
     auto* widget = new Widget(&parent);
     widget->setObjectName(name);

@@ -5,6 +5,7 @@
 #include "controls/MyPEQAllpass.h"
 #include "pages/ChannelPageLayout.h"
 #include "pages/ChannelTexts.h"
+#include "pages/PlaceControl.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
@@ -36,18 +37,9 @@ constexpr int MuteGroup = 5;
 constexpr int LowCutBypassGroup = 6;
 constexpr int HighCutBypassGroup = 7;
 
-template <typename Widget>
-Widget* Place(QWidget& parent, const QString& name, const QRect& geometry)
-{
-    auto* widget = new Widget(&parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 LEdit* PlaceReadOut(QWidget& parent, const QString& name, const QRect& geometry)
 {
-    LEdit* box = Place<LEdit>(parent, name, geometry);
+    LEdit* box = PlaceControl<LEdit>(parent, name, geometry);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->SetFontColor(clLime);
@@ -67,7 +59,7 @@ LSlider* PlaceSlider(QWidget& parent, const QString& name, const QRect& geometry
 
 void BuildEqSliders(QWidget& box, const QString& side)
 {
-    Place<LLabel>(box, "lbEqParam" + side, Layout::EqTitle);
+    PlaceControl<LLabel>(box, "lbEqParam" + side, Layout::EqTitle);
     struct Row {
         const char* field;
         int max;
@@ -77,7 +69,7 @@ void BuildEqSliders(QWidget& box, const QString& side)
     for (int i = 0; i < 3; ++i) {
         const int top = Layout::EqRowTop + i * Layout::EqRowStep;
         const QString field = QLatin1String(rows[i].field);
-        Place<LLabel>(box, "lbEq" + field + side, {Layout::EqCaptionLeft, top + 2, Layout::EqCaptionWidth, 20});
+        PlaceControl<LLabel>(box, "lbEq" + field + side, {Layout::EqCaptionLeft, top + 2, Layout::EqCaptionWidth, 20});
         PlaceSlider(box, "isEq" + field + side, {Layout::EqSliderLeft, top, Layout::EqSliderWidth, Layout::RowHeight},
                     0, rows[i].max)
             ->SetPosition(rows[i].start);
@@ -92,22 +84,22 @@ void BuildEqSliders(QWidget& box, const QString& side)
 void BuildCutFilter(QWidget& box, const QString& side, const QString& which, int top, int start, int bypassGroup)
 {
     const QPoint origin(Layout::CutLeft, top);
-    Place<LLabel>(box, "lb" + which + "Freq" + side, Layout::CutTitle.translated(origin));
+    PlaceControl<LLabel>(box, "lb" + which + "Freq" + side, Layout::CutTitle.translated(origin));
     PlaceSlider(box, "is" + which + "Freq" + side, Layout::CutSlider.translated(origin), 0, 300)->SetPosition(start);
     PlaceReadOut(box, "cvd" + which + "Freq" + side, Layout::CutReadOut.translated(origin));
-    auto* bypass = Place<LBitmapButton>(box, "rzb" + which + "Bypass" + side, Layout::CutBypass.translated(origin));
+    auto* bypass = PlaceControl<LBitmapButton>(box, "rzb" + which + "Bypass" + side, Layout::CutBypass.translated(origin));
     bypass->SetFamily(ButtonFamily::Bypass);
     bypass->SetGroupIndex(bypassGroup);
     bypass->SetAllowAllUp(true);
-    Place<LLabel>(box, "lb" + which + "Slop" + side, Layout::CutSlopeCaption.translated(origin));
-    auto* slope = Place<LComboBox>(box, "rzc" + which + "Slop" + side, Layout::CutSlope.translated(origin));
+    PlaceControl<LLabel>(box, "lb" + which + "Slop" + side, Layout::CutSlopeCaption.translated(origin));
+    auto* slope = PlaceControl<LComboBox>(box, "rzc" + which + "Slop" + side, Layout::CutSlope.translated(origin));
     slope->addItems(CutSlopeItems());
     slope->SetItemIndex(0);
 }
 
 LBitmapButton* PlaceToggle(QWidget& parent, const QString& name, const QRect& geometry, ButtonFamily family, int group)
 {
-    auto* button = Place<LBitmapButton>(parent, name, geometry);
+    auto* button = PlaceControl<LBitmapButton>(parent, name, geometry);
     button->SetFamily(family);
     button->SetGroupIndex(group);
     button->SetAllowAllUp(true);
@@ -116,44 +108,44 @@ LBitmapButton* PlaceToggle(QWidget& parent, const QString& name, const QRect& ge
 
 void BuildInputLevel(QWidget& box)
 {
-    Place<LLabel>(box, "lbFbtInA", Layout::FbtTitle);
+    PlaceControl<LLabel>(box, "lbFbtInA", Layout::FbtTitle);
     for (int level = 0; level < FbtLevels; ++level) {
-        auto* button = Place<LBitmapButton>(box, QStringLiteral("rzbFbtLevel%1InA").arg(level),
+        auto* button = PlaceControl<LBitmapButton>(box, QStringLiteral("rzbFbtLevel%1InA").arg(level),
                                             {16 + level * Layout::FbtStep, Layout::FbtTop, Layout::FbtWidth, Layout::RowHeight});
         button->SetGroupIndex(FbtGroup);
         SetTag(button, level);
     }
     PlaceToggle(box, "rzbLineInA", Layout::LineButton, ButtonFamily::Line, LineGroup);
     PlaceToggle(box, "rzbPhantomInA", Layout::PhantomButton, ButtonFamily::Phantom, PhantomGroup);
-    auto* sensitivity = Place<LComboBox>(box, "rzcLineInA", Layout::Sensitivity);
+    auto* sensitivity = PlaceControl<LComboBox>(box, "rzcLineInA", Layout::Sensitivity);
     sensitivity->addItems(SensitivityItems());
     sensitivity->SetItemIndex(SensitivityItemCount - 1);
-    auto* upDown = Place<LUpDown>(box, "udLineInA", Layout::SensitivityUpDown);
+    auto* upDown = PlaceControl<LUpDown>(box, "udLineInA", Layout::SensitivityUpDown);
     // Only its arrows count: the list holds the sensitivity, and each click steps it.
     upDown->SetMax(1);
 }
 
 void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
 {
-    Place<LLabel>(box, "lbGain" + suffix, Layout::GainTitle);
-    Place<LLabel>(box, "lbGainName" + suffix, Layout::GainName)->SetFontColor(clLime);
+    PlaceControl<LLabel>(box, "lbGain" + suffix, Layout::GainTitle);
+    PlaceControl<LLabel>(box, "lbGainName" + suffix, Layout::GainName)->SetFontColor(clLime);
     PlaceSlider(box, "isGain" + suffix, Layout::GainSlider, -280, 120, Qt::Vertical)->SetPosition(0);
     PlaceReadOut(box, "cvdGain" + suffix, Layout::GainReadOut)->setText(FormatGainText(0));
-    MakeMeter(*Place<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter),
+    MakeMeter(*PlaceControl<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter),
               side == ChannelSide::Input ? MeterKind::Input : MeterKind::Output);
     if (side == ChannelSide::Output)
-        MakeMeter(*Place<LProgressBar>(box, "pbLimitOut1", Layout::LimitMeter), MeterKind::Limiter);
+        MakeMeter(*PlaceControl<LProgressBar>(box, "pbLimitOut1", Layout::LimitMeter), MeterKind::Limiter);
     PlaceToggle(box, "rzbPhase" + suffix, Layout::PhaseButton, ButtonFamily::Polarity, PhaseGroup);
     PlaceToggle(box, "rzbMute" + suffix, Layout::MuteButton, ButtonFamily::Mute, MuteGroup);
 }
 
 TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel)
 {
-    auto* panel = Place<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
+    auto* panel = PlaceControl<LPanel>(box, "rzpPeq" + ChannelSuffix(channel), Layout::BandEditorPanel);
     panel->SetBorder(false);
-    auto* editor = Place<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), Layout::BandEditor);
+    auto* editor = PlaceControl<TMyPEQAllpass>(*panel, "peqPeq" + ChannelSuffix(channel), Layout::BandEditor);
     // The keys that edit the selected band, under the editor of the channel's own panel.
-    SetTag(Place<LLabel>(*panel, "lbFftParam" + ChannelSuffix(channel), Layout::BandKeyHint), channel);
+    SetTag(PlaceControl<LLabel>(*panel, "lbFftParam" + ChannelSuffix(channel), Layout::BandKeyHint), channel);
     editor->SetTitleVisable(false);
     editor->SetChannelNumber(LUnitControl::BandCount(channel));
     editor->SetNowIndex(0);
@@ -163,7 +155,7 @@ TMyPEQAllpass* PlaceBandEditor(QWidget& box, int channel)
 
 void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
 {
-    Place<LLabel>(box, "lbEq" + suffix, Layout::BandEditorTitle);
+    PlaceControl<LLabel>(box, "lbEq" + suffix, Layout::BandEditorTitle);
     const int first = side == ChannelSide::Input ? 0 : ChannelIndex::FirstOutput;
     QWidget* firstPanel = nullptr;
     for (int channel = first; channel < first + ChannelIndex::ChannelsPerSide; ++channel) {
@@ -193,6 +185,6 @@ void BuildEffectBusEqualiser(QWidget& parameterBox)
 {
     const QString suffix = ChannelSuffix(ChannelIndex::EffectChannel);
     BuildEqSliders(parameterBox, suffix);
-    Place<LLabel>(parameterBox, "lbEq" + suffix, Layout::BandEditorTitle);
+    PlaceControl<LLabel>(parameterBox, "lbEq" + suffix, Layout::BandEditorTitle);
     PlaceBandEditor(parameterBox, ChannelIndex::EffectChannel);
 }
