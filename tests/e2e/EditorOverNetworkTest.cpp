@@ -63,8 +63,7 @@ TEST_F(EditorOverNetwork, EachScanProbesOverTheOneConnectionItStarted)
     linkButton.Click();
     ASSERT_TRUE(WaitFor([&] { return !main->HasLink() && linkButton.isEnabled(); }));
     device.ClearReceivedFrames();
-    AnswerTheScan();
-    AnswerTheProgressWindow();
+    AnswerTheScanAndItsReadOut();
     linkButton.Click();
     ASSERT_TRUE(WaitFor([&] { return OnlineAndPolling(); }, 30000));
     EXPECT_EQ(server.AcceptCount(), 2);

@@ -18,22 +18,29 @@ protected:
 
     void StartEditor(const LinkEnvironment& environment)
     {
-        AnswerTheScan();
-        AnswerTheProgressWindow();
+        AnswerTheScanAndItsReadOut();
         main = std::make_unique<TfmMain>(environment, &hidBus);
         main->CreateDialogs();
         main->show();
     }
 
-    // The next modal window is the scan dialog, answered once the scan has ended.
-    void AnswerTheScan()
+    // The next two modal windows: the scan dialog, answered once the scan has ended, and the
+    // read-out's progress window, answered once it has closed. A quick connection can show the
+    // progress window before the scan dialog's own modal run, so each is answered by its name;
+    // any other window takes Cancel.
+    void AnswerTheScanAndItsReadOut()
     {
-        modals.Answer([this](const ModalRequest& request) {
-            EXPECT_EQ(request.formName, "fmNetwork");
-            WaitFor([&] { return !request.form || request.form->GetModalResult() != mrNone || ScanExhausted(); },
-                    30000);
-            return int(mrNone);
-        });
+        for (int window = 0; window < 2; ++window) {
+            modals.Answer([this](const ModalRequest& request) {
+                if (request.formName == "fmProcess")
+                    return LetTheProgressWindowClose(request);
+                if (request.formName != "fmNetwork")
+                    return int(mrCancel);
+                WaitFor([&] { return !request.form || request.form->GetModalResult() != mrNone || ScanExhausted(); },
+                        30000);
+                return int(mrNone);
+            });
+        }
     }
 
     bool ScanExhausted() const
