@@ -150,6 +150,8 @@ void LSlider::paintEvent(QPaintEvent*)
 
 void LSlider::mousePressEvent(QMouseEvent* event)
 {
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
     const QRectF thumbRect = ThumbRect();

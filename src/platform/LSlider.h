@@ -35,6 +35,8 @@ public:
     void SetFamilyColor(const QColor& color);
 
     NotifyEvent OnChange;
+    // Any button pressed on the slider, before the slider reacts to it.
+    MouseEvent OnMouseDown;
 
     QSize sizeHint() const override;
 

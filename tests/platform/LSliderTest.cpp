@@ -73,6 +73,22 @@ TEST(LSlider, ClickBesideTheThumbMovesOnePageTowardTheClick)
     }
 }
 
+TEST(LSlider, MouseDownIsReportedForEveryButtonBeforeTheSliderMoves)
+{
+    LSlider slider;
+    slider.resize(200, 26);
+    slider.SetMax(100);
+    slider.SetPosition(50);
+    slider.SetPageSize(10);
+    std::vector<int> positionsAtPress;
+    slider.OnMouseDown = [&](QObject* sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+        positionsAtPress.push_back(static_cast<LSlider*>(sender)->GetPosition());
+    };
+    MouseClick(slider, {190, 12});
+    EXPECT_EQ(positionsAtPress, std::vector<int>{50});
+    EXPECT_EQ(slider.GetPosition(), 60);
+}
+
 TEST(SliderTrack, MapsPositionsToThumbPixelsAndBack)
 {
     const SliderTrack horizontal{214, 14, 0, 100, false};
