@@ -7,10 +7,9 @@
 
 #include <utility>
 
-// The events of a release that went elsewhere (a popup or another window took the mouse
-// meanwhile) never come here: a press of the held button again, or a press or move without
-// it, reports it first. Without
-// mouse tracking only the next press can tell.
+// The release of a button can go elsewhere (a popup or another window took the mouse meanwhile)
+// and never come here: a press of the held button again, or a press or move without it, reports
+// that release first. Without mouse tracking only the next press can tell.
 void LMyFFTDrawPhase::mousePressEvent(QMouseEvent* event)
 {
     const bool pressedAgain = event->button() == heldButton;
