@@ -266,6 +266,13 @@ PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
     in.yTitleWidth = titles.horizontalAdvance(settings.yTitle);
     in.yTitleHeight = titles.height();
     in.plotTitleHeight = plotTitle.height();
+    in.showCoordinates = settings.showCoordinates;
+    if (in.showCoordinates) {
+        const QFontMetrics coordinates(settings.mouseCoordFont.font);
+        for (const QString& text : CoordinateProbes(settings.yLabelFormat))
+            in.coordinateWidth = std::max(in.coordinateWidth, coordinates.horizontalAdvance(text));
+        in.coordinateTextHeight = coordinates.height();
+    }
     return in;
 }
 
@@ -281,6 +288,7 @@ void LMyFFTDrawPhase::ResizePaintPage()
     yTitlePage.SetRect(layout->yTitle);
     plotTitlePage.SetRect(layout->plotTitle);
     rightMarginPage.SetRect(layout->rightMargin);
+    coordinatePage.SetRect(layout->coordinates);
     settings.showXLabel = layout->showXLabel;
     settings.showXTitle = layout->showXTitle;
     settings.showYLabel = layout->showYLabel;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -120,12 +121,35 @@ public:
     void SetPlotTitleFont(const PlotFont& value);
     void SetAxisTitleFont(const PlotFont& value);
     void SetAxisLabelFont(const PlotFont& value);
+    void SetShowCoordinates(bool value);
+    void SetMouseCoordFont(const PlotFont& value);
+    void SetMouseControl(bool value);
     void SetFFTNuimber(TFFTNumber value);
     void SetSampleRate(TSampleRate value);
 
+    // The plot's own mouse navigation, positions relative to the control. Nothing routes the
+    // plot's events here by itself: an owner that wants it calls these from its handlers. A left
+    // drag pans; with Alt it zooms (right and up widen); with Ctrl it draws a rubber band and
+    // zooms to it on release. A move shows the axis values under the pointer in the coordinate
+    // box unless it pans or zooms; a double click fits the ranges to the curves again.
+    void MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    void MouseMove1(Qt::KeyboardModifiers shift, QPoint position);
+    void MouseUp1(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    void DblClick1();
+    // The axis values under the pointer at the last navigation move.
+    double MouseX() const { return mouseX; }
+    double MouseY() const { return mouseY; }
+    // The rubber band on the control while one is drawn.
+    std::optional<QRect> RubberBand() const;
+    // Redraws the "x = " and "y = " box from MouseX and MouseY and shows it.
+    void DrawMouseCoord();
+    // The coordinate box's place on the control; empty when it is not shown.
+    QRect CoordinateBox() const;
+
     // The plot's mouse, positions relative to the control: press, move (with mouse tracking on,
-    // also with no button held) and release. Hiding the plot while a button is held reports its
-    // release, so no drag outlives the plot on view.
+    // also with no button held) and release. Hiding the plot, its window losing activation or a
+    // move without the held button while a button is held reports its release, so no drag
+    // outlives the plot on view or the grab.
     MouseEvent OnMouseDown;
     MouseEvent OnMouseMove;
     MouseEvent OnMouseUp;
@@ -138,6 +162,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Lays out when the size changed since the last layout, then draws everything.
@@ -165,11 +190,20 @@ private:
     void ShowParam(QPainter& painter, int bandType, double gainDb, double x, float frequencyHz, double q,
                    TColor color, bool forSelectedBand) const;
     void PaintBandFill(QPainter& painter) const;
+
+    // Reports the held button's release that never came; nothing when none is held.
+    void ReportLostRelease(QPoint position);
+
+    // Navigation.
+    enum class Navigation { None, Pan, Zoom, RubberBand };
+    void InvertRubberBand();
+    void MoveRanges(QPoint delta);
     QString DecorationFontFamily() const;
 
     PlotSettings settings;
     TPlotList curves;
-    TPaintPage plotPage, xLabelPage, yLabelPage, plotTitlePage, xTitlePage, yTitlePage, rightMarginPage;
+    TPaintPage plotPage, xLabelPage, yLabelPage, plotTitlePage, xTitlePage, yTitlePage, rightMarginPage,
+        coordinatePage;
     QImage screen;
     QSize lastLayoutSize;
     std::array<BandMarker, BandMarkerCount> markers{};
@@ -177,4 +211,11 @@ private:
     bool parameterDisplay = false;
     FreeText freeText;
     Qt::MouseButton heldButton = Qt::NoButton;
+    Navigation navigation = Navigation::None;
+    QPoint lastMouse;
+    QPoint rubberAnchor;
+    // Its corner and size: the release zooms to the corner and the corner plus the size.
+    std::optional<QRect> rubberBand;
+    double mouseX = 0;
+    double mouseY = 0;
 };

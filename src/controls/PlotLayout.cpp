@@ -44,6 +44,10 @@ PlotLayout Place(const PlotLayoutInput& in, const Edges& e)
     layout.yTitleText = FromEdges(0, 0, in.showYTitle ? in.yTitleWidth : 0, in.showYTitle ? in.yTitleHeight : 0);
     layout.plotTitle = FromEdges(0, 0, right, e.top);
     layout.rightMargin = FromEdges(right, 0, in.width, in.height);
+    if (in.showCoordinates) {
+        const int boxHeight = 2 * in.coordinateTextHeight + 10;
+        layout.coordinates = FromEdges(in.width - in.coordinateWidth - 5, e.top + 4, in.width - 5, e.top + boxHeight + 2);
+    }
     layout.showXLabel = in.showXLabel;
     layout.showXTitle = in.showXTitle;
     layout.showYLabel = in.showYLabel;

@@ -20,11 +20,16 @@ struct PlotLayoutInput {
     int yTitleWidth = 0;   // width and height of the Y title
     int yTitleHeight = 0;
     int plotTitleHeight = 0;
+    bool showCoordinates = false;
+    int coordinateWidth = 0;       // widest "x = " text of the coordinate box
+    int coordinateTextHeight = 0;  // height of one of its lines
 };
 
 // Where each page lies on the control, and which labels and titles fitted.
 struct PlotLayout {
     QRect plotArea, xLabels, xTitle, yLabels, yTitle, yTitleText, plotTitle, rightMargin;
+    // The coordinate box at the top right of the plot area; empty when it is not shown.
+    QRect coordinates;
     bool showXLabel = true;
     bool showXTitle = false;
     bool showYLabel = true;

@@ -88,3 +88,16 @@ std::vector<QString> ValueLabelProbes(const LabelFormat& format)
         texts.push_back(ValueText(std::numbers::pi * std::pow(10.0, e), format));
     return texts;
 }
+
+MouseCoordinateTexts CoordinateTexts(double x, double y, const LabelFormat& xFormat, const LabelFormat& yFormat)
+{
+    return {QStringLiteral("x = ") + ValueText(x, xFormat), QStringLiteral("y = ") + ValueText(y, yFormat)};
+}
+
+std::vector<QString> CoordinateProbes(const LabelFormat& yFormat)
+{
+    std::vector<QString> texts = ValueLabelProbes(yFormat);
+    for (QString& text : texts)
+        text.prepend(QStringLiteral("x = "));
+    return texts;
+}

@@ -51,3 +51,14 @@ std::vector<ValueLabel> ValueLabels(const AxisRange& axis, int gridCount, double
 
 // The texts whose widest sets the width of the value-label column: pi x 10^e for e = -100..100.
 std::vector<QString> ValueLabelProbes(const LabelFormat& format);
+
+// The two lines of the coordinate box: the axis values under the pointer, each in its axis's
+// label format.
+struct MouseCoordinateTexts {
+    QString x;
+    QString y;
+};
+MouseCoordinateTexts CoordinateTexts(double x, double y, const LabelFormat& xFormat, const LabelFormat& yFormat);
+
+// The texts whose widest sets the width of the coordinate box: "x = " and pi x 10^e.
+std::vector<QString> CoordinateProbes(const LabelFormat& yFormat);

@@ -43,6 +43,9 @@ struct PlotSettings {
     int pointSize = 2;
     bool showXLabel = true;
     bool showYLabel = true;
+    bool showCoordinates = true;
+    // Whether the plot's own mouse navigation may move its ranges.
+    bool mouseControl = true;
     bool showVertGrid = true;
     bool showHorzGrid = true;
     bool showVertTicks = true;
@@ -61,6 +64,7 @@ struct PlotSettings {
     PlotFont plotTitleFont{PlotLabelFont(), clLime};
     PlotFont axisTitleFont{PlotLabelFont(), clLime};
     PlotFont axisLabelFont{PlotLabelFont(), clYellow};
+    PlotFont mouseCoordFont{PlotLabelFont(), clLime};
     TFFTNumber fftNumber = TFFTNumber::n4096;
     TSampleRate sampleRate = TSampleRate::n48000;
 };

@@ -1,9 +1,7 @@
-// Filling the shared channel pages from the model: the loader of a channel page and the EQ
-// band read-outs that the band editors and the plot share.
+// Filling the shared channel pages from the model: the loader of a channel page.
 
 #include "mainwindow/TfmMain.h"
 
-#include "controls/MyPEQAllpass.h"
 #include "pages/ChannelTexts.h"
 #include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
@@ -39,36 +37,7 @@ void TfmMain::ShowChannelParams(int page)
         const auto clearFlag = qScopeGuard([this] { refreshing = false; });
         LoadSharedPage(page);
     }
-    ShowSelectedBand(EditedChannelOf(page));
-}
-
-void TfmMain::ShowEditedBands()
-{
-    const ChannelKind kind = KindOf(pageChannel);
-    if (kind == ChannelKind::Input || kind == ChannelKind::Output)
-        ShowSelectedBand(EditedChannelOf(pageChannel));
-    ShowSelectedBand(ChannelIndex::EffectChannel);
-}
-
-// The EQ sliders edit the page's shown channel (its group's leader), so they show that
-// channel's selected band.
-int TfmMain::EditedChannelOf(int page) const
-{
-    return KindOf(currentChannel) == KindOf(page) ? currentChannel : page;
-}
-
-void TfmMain::ShowSelectedBand(int channel)
-{
-    auto* editor = FindComponentAs<TMyPEQAllpass>("peqPeq" + ChannelSuffix(channel));
-    if (!editor)
-        return;
-    const int band = editor->GetNowIndex();
-    // No band selected (row 15, or none at all): there is nothing to show on the sliders.
-    if (band < 0 || band >= editor->GetChannelNumber())
-        return;
-    const WordAndHalf record = unitControl->GetPeqBand(channel, band);
-    ShowEqValues(channel, true, DecodeQ(static_cast<std::uint8_t>(record.h & 0xFF)),
-                 DecodeGain(static_cast<int>(record.w & 0xFFFF)), DecodeFrequency(static_cast<int>(record.w >> 16)));
+    eqEdit.ShowSelectedBand(eqEdit.EditedChannelOf(page));
 }
 
 void TfmMain::LoadSharedPage(int channel)
@@ -150,29 +119,4 @@ void TfmMain::LoadStrip(int channel, const QString& side)
     phase->SetDown(unitControl->GetPolarity(channel));
     phase->SetCaption(GetSidText(phase->GetDown() ? "SID_PHASE_ON" : "SID_PHASE_OFF"));
     mute->SetDown(unitControl->IsMuted(channel));
-}
-
-void TfmMain::ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz)
-{
-    if (refreshing)
-        return;
-    const QString side = PageSuffixOf(channel);
-    auto* frequency = FindComponentAs<LSlider>("isEqFreq" + side);
-    auto* gain = FindComponentAs<LSlider>("isEqGain" + side);
-    auto* bandwidth = FindComponentAs<LSlider>("isEqBw" + side);
-    auto* frequencyText = FindComponentAs<LEdit>("cvdEqFreq" + side);
-    auto* gainText = FindComponentAs<LEdit>("cvdEqGain" + side);
-    auto* bandwidthText = FindComponentAs<LEdit>("cvdEqBw" + side);
-    if (!frequency || !gain || !bandwidth || !frequencyText || !gainText || !bandwidthText)
-        return;
-    refreshing = true;
-    const auto clearFlag = qScopeGuard([this] { refreshing = false; });
-    frequency->SetPosition(EncodeFrequency(freqHz));
-    gain->SetPosition(EncodeGain(gainDb));
-    bandwidth->SetPosition(EncodeQ(q));
-    for (LSlider* slider : {frequency, gain, bandwidth})
-        slider->setEnabled(enabled);
-    frequencyText->setText(EqFrequencyText(freqHz));
-    gainText->setText(EqGainText(gain->GetPosition()));
-    bandwidthText->setText(EqQText(bandwidth->GetPosition()));
 }

@@ -56,6 +56,6 @@ void TfmMain::ResetChannelEq(int channel)
     }
     LMyFFTDrawPhase& plotControl = *plotControls[static_cast<std::size_t>(channel)];
     UpdateEqCurve(plotControl);
-    ShowEditedBands();
+    eqEdit.ShowEditedBands();
     plotControl.UpdateCurvePage();
 }

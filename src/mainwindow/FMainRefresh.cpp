@@ -29,7 +29,7 @@ constexpr std::uint32_t AllChannels = 0xFFFF;
 void TfmMain::RefreshFromUnit()
 {
     // Every plot is redrawn below, once its curves are rebuilt.
-    ClearEqSelection();
+    eqEdit.ClearEqSelection();
     {
         // Handlers that the assignments below fire return at once and the model sends nothing.
         refreshing = true;
@@ -50,8 +50,8 @@ void TfmMain::RefreshFromUnit()
         ShowLinkedChannels();
     }
     RefreshChannelCurves();
-    RefreshEqBandState();
-    ShowEditedBands();
+    eqEdit.RefreshEqBandState();
+    eqEdit.ShowEditedBands();
     RefreshOverlaysOnView();
 }
 

@@ -77,7 +77,7 @@ public:
     std::uint8_t GetDeviceId() const override { return static_cast<std::uint8_t>(deviceId); }
     void SetExitConfirmed(bool confirmed) override { exitConfirmed = confirmed; }
     bool IsRefreshing() const override { return refreshing; }
-    void SetRefreshing(bool flag) { refreshing = flag; }
+    void SetRefreshing(bool flag) override { refreshing = flag; }
     std::uint32_t GetDeviceIp() const override { return deviceIp; }
     bool IsConnected() const override { return connected; }
     bool IsOnline() const { return online; }
@@ -138,9 +138,7 @@ public:
 
     // The whole window from the model (FMainRefresh.cpp).
     void RefreshFromUnit();
-    void ResetEqSelection();
-    // Band 1 selected on every channel plot, over the totals as they stand.
-    void RefreshEqBandState();
+    void ResetEqSelection() { eqEdit.ResetEqSelection(); }
 
     // Other channels' curves over the plots (FMainOverlays.cpp): the pages that own them, as
     // the refresh, the page and view switches and the link dialog reach them.
@@ -240,7 +238,6 @@ public:
     // Channel pages and page switching (FMainPages.cpp, FMainChannelParams.cpp).
     void rzbMenuInAClick(QObject* sender);
     void ShowChannelParams(int page);
-    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz) override;
     void ShowEqBypassText(int channel) override;
     void DrawDelayLine(int channel);
     int GetCurrentChannel() const override { return currentChannel; }
@@ -418,8 +415,6 @@ private:
     // Every section of the channel, then its total once.
     void RebuildChannelCurves(int channel);
     void RefreshChannelCurves();
-    // ResetEqSelection without redrawing the plots.
-    void ClearEqSelection();
     void BindViewChoices();
     void ShowResponseView(int channel, bool phase);
 
@@ -431,9 +426,6 @@ private:
     void LoadCutFilter(int channel, const QString& side, bool lowCut);
     void LoadInputLevel(int channel);
     void LoadStrip(int channel, const QString& side);
-    int EditedChannelOf(int page) const;
-    void ShowSelectedBand(int channel);
-    void ShowEditedBands();
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
     void ShowChannelName(int channel);

@@ -117,7 +117,7 @@ void EqEditPage::peqPeqInAChange(QObject* sender)
     editor->SetNowIndex(band);
     DrawBand(channel, band, type, gain, frequency, q, bypass);
     host.UnitControl().SetPeqBand(channel, band, BandRecord(gain, frequency, q, type), bypass ? 1 : 0);
-    host.ShowEqValues(channel, true, q, gain, frequency);
+    ShowEqValues(channel, true, q, gain, frequency);
 }
 
 // Setting the row's Q raises the change event again: that inner run stores and sends the
@@ -188,7 +188,7 @@ void EqEditPage::SelectBand(int channel, int band, bool pressButton)
     if (pressButton)
         button->SetDown(true);
     editor->SetNowIndex(band);
-    host.ShowEqValues(channel, true, q, gain, frequency);
+    ShowEqValues(channel, true, q, gain, frequency);
     Plot& plot = host.PlotOf(channel);
     plot.DrawBandMarker(band, static_cast<float>(gain), MarkerShape::Circle);
     plot.ShowBandInfo(editor->GetTypeValue(band), band, static_cast<float>(gain), static_cast<float>(q), true);

@@ -33,6 +33,22 @@ public:
     void vrbEqShowAllInAClick(QObject* sender);
     void FocusEqFreqEdit(int channel);
 
+    // The selected bands (EqEditPageSelection.cpp). Before the window is rebuilt from the model
+    // every band selection is cleared (ResetEqSelection also redraws the plots); afterwards band
+    // 1 is chosen on every plot.
+    void ResetEqSelection();
+    void ClearEqSelection();
+    void RefreshEqBandState();
+    // The band on the EQ sliders and read-outs of the channel's page; quiet while refreshing.
+    void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz);
+    // The selected band of the channel on its page's sliders; nothing with no band selected.
+    void ShowSelectedBand(int channel);
+    // The selected bands of the loaded channel page and of the effect bus on their sliders.
+    void ShowEditedBands();
+    // The channel whose band the sliders of a page show: the channel on view when it is of the
+    // page's kind (a member's page shows its leader), else the page's own.
+    int EditedChannelOf(int page) const;
+
     // A marker drag writes the editor itself; the change handler then stays out of it.
     void SetDragging(bool dragging) { this->dragging = dragging; }
     // Draws the band's section, marker and information on its plot and repaints it.

@@ -33,6 +33,7 @@ public:
 
     virtual LUnitControl& UnitControl() = 0;
     virtual bool IsRefreshing() const = 0;
+    virtual void SetRefreshing(bool flag) = 0;
     virtual std::uint8_t GetDeviceId() const = 0;
     virtual void SendCommand(const LCmd& command, bool force) = 0;
     // The channel whose values the shared page edits (a member's page edits its group's
@@ -40,8 +41,6 @@ public:
     virtual int GetCurrentChannel() const = 0;
     virtual int GetPageChannel() const = 0;
 
-    // The band on the EQ sliders and read-outs of the channel's page; quiet while refreshing.
-    virtual void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz) = 0;
     // "BYPASS" on the channel's plot while the model has the channel's EQ bypassed.
     virtual void ShowEqBypassText(int channel) = 0;
     // The cut filter's stages and result section from base on, with its marker.

@@ -215,7 +215,7 @@ void PlotMouseEdit::tmMouseEqCurveTimer()
 {
     tmMouseEqCurve.SetEnabled(false);
     const PendingBand band = pending;
-    host.ShowEqValues(band.channel, true, band.q, band.gain, band.frequency);
+    eqEdit.ShowEqValues(band.channel, true, band.q, band.gain, band.frequency);
     eqEdit.FocusEqFreqEdit(band.channel);
     auto* label = host.FindControlAs<QWidget>("lbFftParam" + ChannelSuffix(band.channel));
     if (!label)

@@ -206,6 +206,20 @@ TEST(PlotLayout, TitlesTakeTheirSpace)
     EXPECT_EQ(layout->yTitleText, QRect(0, 0, 14, 16));
 }
 
+// The coordinate box hangs 5 px from the right edge, 4 px below the plot area's top, and follows
+// that top when a title moves it.
+TEST(PlotLayout, CoordinateBoxSitsAtTheTopRightOfThePlotArea)
+{
+    PlotLayoutInput in = MainWindowPlot();
+    EXPECT_TRUE(LayOutPlot(in)->coordinates.isEmpty());
+    in.showCoordinates = true;
+    in.coordinateWidth = 90;
+    in.coordinateTextHeight = 13;
+    EXPECT_EQ(LayOutPlot(in)->coordinates, QRect(975, 14, 90, 34)); // 2 x 13 + 10, less 2
+    in.showPlotTitle = true;
+    EXPECT_EQ(LayOutPlot(in)->coordinates.top(), 36);
+}
+
 TEST(PlotLayout, TooShortSwitchesOffTitlesAndLabels)
 {
     PlotLayoutInput in = MainWindowPlot();

@@ -57,4 +57,22 @@ TEST(ResponsePlotScreenshot, ChannelPlotWithTwoCurvesMarkersAndFill)
     EXPECT_TRUE(shot.save(ArtifactPath(QStringLiteral("response-plot.png"))));
 }
 
+// The plot's own navigation on a plot alone: the coordinate box at the top right and a rubber
+// band being drawn.
+TEST(ResponsePlotScreenshot, CoordinateBoxAndRubberBand)
+{
+    LMyFFTDrawPhase control;
+    SetUpAsChannelPlot(control);
+    control.show();
+    Plot plot(&control);
+    plot.Section(0).Set(6.0, 1000, 1.0, SectionType::Peak);
+    plot.DrawTotal(0);
+    control.UpdateCurvePage();
+    const QPoint origin = control.PlotAreaOrigin();
+    control.MouseDown1(Qt::LeftButton, Qt::ControlModifier, origin + QPoint(300, 40));
+    control.MouseMove1(Qt::ControlModifier, origin + QPoint(620, 170));
+
+    EXPECT_TRUE(control.grab().toImage().save(ArtifactPath(QStringLiteral("response-plot-navigation.png"))));
+}
+
 } // namespace

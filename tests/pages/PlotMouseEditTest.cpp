@@ -13,12 +13,18 @@
 
 #include "support/EventLoop.h"
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 namespace Code = CommandCode;
 using namespace PlotPointer;
 
+constexpr int InputA = 0;
 constexpr int InputB = 1;
+constexpr int InputC = 2;
+constexpr int InputD = 3;
 constexpr int Output1 = 8;
 constexpr int Band3 = 2;
 
@@ -133,6 +139,69 @@ TEST_F(PlotMouse, CutDragMovesTheSliderAndClearsTheBandSelection)
     EXPECT_EQ(Dragged(), PlotMouseEdit::NoDrag);
 }
 
+// Drags on the leader's plot write the band and the cut filters of every member byte for byte,
+// and leave a channel outside the group alone.
+TEST_F(PlotMouse, DragsWriteTheRecordsOfEveryGroupMember)
+{
+    main->SetRefreshing(true);
+    main->UnitControl().SetLinkGroup(InputA, 0b111);
+    main->UnitControl().SetLinkGroup(InputB, 0);
+    main->UnitControl().SetLinkGroup(InputC, 0);
+    main->SetRefreshing(false);
+    const WordAndHalf outsideBand = Band(InputD, Band3);
+    const TwoWords outsideCuts = main->UnitControl().GetCutFilters(InputD);
+    LMyFFTDrawPhase& plot = ShowChannel("InA");
+
+    const QPoint marker = MarkerOf(plot, Band3);
+    Press(plot, marker);
+    Move(plot, {marker.x(), plot.PlotAreaOrigin().y()});
+    LetTimersRun();
+    Release(plot, {marker.x(), plot.PlotAreaOrigin().y()});
+    const WordAndHalf leaderBand = Band(InputA, Band3);
+    ASSERT_EQ(leaderBand.w & 0xFFFF, 240u);
+    for (int member : {InputB, InputC}) {
+        EXPECT_EQ(Band(member, Band3).w, leaderBand.w) << member;
+        EXPECT_EQ(Band(member, Band3).h, leaderBand.h) << member;
+    }
+    EXPECT_EQ(Band(InputD, Band3).w, outsideBand.w);
+    EXPECT_EQ(Band(InputD, Band3).h, outsideBand.h);
+
+    Get<LBitmapButton>("rzbLowCutBypassInA").Click();
+    const QPoint cut = MarkerOf(plot, Plot::LowCutSection);
+    Press(plot, cut);
+    ASSERT_EQ(Dragged(), PlotMouseEdit::LowCutSlot);
+    Move(plot, {ColumnOf(plot, 1000), cut.y()});
+    Release(plot, {ColumnOf(plot, 1000), cut.y()});
+    const TwoWords leaderCuts = main->UnitControl().GetCutFilters(InputA);
+    ASSERT_EQ(leaderCuts.w0 >> 16, 170u);
+    for (int member : {InputB, InputC}) {
+        EXPECT_EQ(main->UnitControl().GetCutFilters(member).w0, leaderCuts.w0) << member;
+        EXPECT_EQ(main->UnitControl().GetCutFilters(member).w1, leaderCuts.w1) << member;
+    }
+    EXPECT_EQ(main->UnitControl().GetCutFilters(InputD).w0, outsideCuts.w0);
+    EXPECT_EQ(main->UnitControl().GetCutFilters(InputD).w1, outsideCuts.w1);
+}
+
+// The plots' own navigation would fight a marker drag: the window never pans or zooms them.
+TEST_F(PlotMouse, ADragOffTheMarkersMovesNoRange)
+{
+    LMyFFTDrawPhase& plot = ShowChannel("InB");
+    const QPoint start = plot.PlotAreaOrigin() + QPoint(plot.GetPlotWidth() / 2, 8);
+    for (const Qt::KeyboardModifiers shift : {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier}) {
+        for (const auto& [type, at, button, held] :
+             {std::tuple{QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseMove, start + QPoint(40, 30), Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, start + QPoint(40, 30), Qt::LeftButton, Qt::MouseButtons()}}) {
+            QMouseEvent event(type, QPointF(at), QPointF(plot.mapToGlobal(at)), button, held, shift);
+            QApplication::sendEvent(&plot, &event);
+        }
+        EXPECT_EQ(plot.Settings().x.min, 966);
+        EXPECT_EQ(plot.Settings().x.max, 3840);
+        EXPECT_EQ(plot.Settings().y.max, 18);
+        EXPECT_FALSE(plot.RubberBand());
+    }
+}
+
 TEST_F(PlotMouse, PressesThatStartNoDrag)
 {
     LMyFFTDrawPhase& input = ShowChannel("InB");
@@ -169,6 +238,30 @@ TEST_F(PlotMouse, AMoveToTheSamePixelDoesNothingAndHidingEndsTheDrag)
     EXPECT_EQ(Dragged(), PlotMouseEdit::NoDrag) << "the hidden plot let go";
     Get<TMyPEQAllpass>("peqPeqInC").SetGainValue(0, 4.0);
     EXPECT_EQ(Band(2, 0).w & 0xFFFF, 160u) << "band edits work again";
+}
+
+// The release can go elsewhere when a popup or another window takes the mouse mid-drag; the drag
+// must still end, or the change handler would stay shut to every later band edit.
+TEST_F(PlotMouse, LosingTheGrabEndsTheDrag)
+{
+    const std::function<void(LMyFFTDrawPhase&, QPoint)> losses[] = {
+        [](LMyFFTDrawPhase& plot, QPoint at) { Move(plot, at, Qt::NoButton); },
+        [this](LMyFFTDrawPhase&, QPoint) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(main.get(), &deactivate);
+        },
+    };
+    for (const auto& lose : losses) {
+        LMyFFTDrawPhase& plot = ShowChannel("InB");
+        const QPoint marker = MarkerOf(plot, Band3);
+        Press(plot, marker);
+        Move(plot, marker + QPoint(0, -10));
+        lose(plot, marker + QPoint(0, -10));
+        EXPECT_EQ(Dragged(), PlotMouseEdit::NoDrag);
+        LetTimersRun();
+        Get<TMyPEQAllpass>("peqPeqInB").SetGainValue(Band3, 4.0);
+        EXPECT_EQ(Band(InputB, Band3).w & 0xFFFF, 160u) << "band edits work again";
+    }
 }
 
 TEST_F(PlotMouse, HoverShowsTheCrossNearAMarker)
