@@ -2,6 +2,7 @@
 
 #include "controls/LProgressBar.h"
 #include "controls/TransferCurve.h"
+#include "mainwindow/MainWindowLayout.h"
 #include "pages/ChannelNames.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
@@ -263,6 +264,33 @@ TEST_F(DynamicsPages, ALanguageSwitchAfterARefreshNamesTheChannelsDrawn)
     main->SelectCompChannel(Output6);
     main->EnglishClick(main->FindComponentAs<QAction>("English"));
     EXPECT_EQ(Caption("lbCompName"), "Out 6  Compressor");
+}
+
+TEST_F(DynamicsPages, ExtraSizeGrowsThePlotsAndSpreadsTheLevelColumnsInNinths)
+{
+    ResizeOuter(MainWindowLayout::DesignSize + QSize(201, 90));
+    const auto geometry = [&](const char* name) { return Get<QWidget>(QString::fromLatin1(name)).geometry(); };
+    EXPECT_EQ(geometry("ipComp").size(), QSize(788, 320));
+    EXPECT_EQ(geometry("ipGate").size(), QSize(788, 320));
+    EXPECT_EQ(geometry("lbCompName").width(), 739);
+    EXPECT_EQ(geometry("lbGateName").width(), 739);
+    EXPECT_EQ(geometry("plLevelCompOut5").left(), 659 + 53 * 4 + 201);
+    EXPECT_EQ(geometry("plLevelGateInH").left(), 659 + 53 * 7 + 201);
+    EXPECT_EQ(geometry("plLevelCompOut").height(), 337);
+    EXPECT_EQ(geometry("plLevelGateInC").height(), 337);
+    EXPECT_EQ(geometry("pbLevelCompOut"), QRect(6, 64, 10, 265));
+    EXPECT_EQ(geometry("pbLevelCompOut2"), QRect(6, 65, 10, 265));
+    EXPECT_EQ(geometry("pbLimitCompOut2").height(), 32);
+    EXPECT_EQ(geometry("pbLevelGateIn"), QRect(6, 42, 10, 288));
+    EXPECT_EQ(geometry("pbLevelGateInC"), QRect(6, 42, 10, 298));
+    EXPECT_EQ(geometry("lbLimitCompOut3").top(), 45);
+    EXPECT_EQ(geometry("lb0CompOut").top(), 124 + 50);
+    EXPECT_EQ(geometry("lbN60CompOut").top(), 219 + 90);
+    EXPECT_EQ(geometry("lbN60GateInH").top(), 222 + 90);
+    EXPECT_EQ(geometry("lbClipGateIn").top(), 36 + 10);
+    // Nothing of the plot's growth covers the selected channel's column.
+    EXPECT_LT(geometry("plLevelCompOut").right(), geometry("ipComp").left());
+    EXPECT_LT(geometry("ipComp").right(), geometry("plLevelCompOut1").left());
 }
 
 } // namespace
