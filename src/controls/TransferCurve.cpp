@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// Just right of and below the knee, so the curve stays visible through it.
+TransferPoint KneeMarker(double threshold)
+{
+    return {threshold + 0.2, threshold - 0.4};
+}
+
+} // namespace
+
 TransferPoints CompressorTransfer(int thresholdPosition, int ratioIndex)
 {
     const double threshold = thresholdPosition * 0.5;
@@ -12,5 +22,12 @@ TransferPoints CompressorTransfer(int thresholdPosition, int ratioIndex)
         ? 0.0
         : (TransferAxisMax - threshold) / EditorConstants::CompRatioValues[static_cast<std::size_t>(ratio)];
     return {{{{TransferAxisMax, threshold + offset}, {threshold, threshold}, {TransferAxisMin, TransferAxisMin}}},
-            {threshold + 0.2, threshold - 0.4}};
+            KneeMarker(threshold)};
+}
+
+TransferPoints GateTransfer(int thresholdPosition)
+{
+    const double threshold = thresholdPosition * 0.5;
+    return {{{{TransferAxisMax, TransferAxisMax}, {threshold, threshold}, {threshold, TransferAxisMin}}},
+            KneeMarker(threshold)};
 }

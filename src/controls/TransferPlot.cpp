@@ -1,21 +1,32 @@
 #include "controls/TransferPlot.h"
 
-#include "platform/LXYPlot.h"
+#include "platform/Colors.h"
 
 namespace {
 
 constexpr int CurveChannel = 0;
 constexpr int MarkerChannel = 1;
-constexpr double AxisLabelStep = 10;
+constexpr TColor PageMarkerColor = 0x8080FF;
 
 } // namespace
 
-void SetUpTransferPlot(LXYPlot& plot, const TransferPoints& points)
+TransferPlotLook DialogTransferLook()
 {
-    plot.SetXAxis({TransferAxisMin, TransferAxisMax, AxisLabelStep});
-    plot.SetYAxis({TransferAxisMin, TransferAxisMax, AxisLabelStep});
-    plot.AddChannel({QColor(Qt::yellow), 1.5, Qt::SolidLine, false, 5.0});
-    plot.AddChannel({QColor(Qt::red), 1.0, Qt::NoPen, true, 6.0});
+    return {10, 10, {QColor(Qt::yellow), 1.5, Qt::SolidLine, false, 5.0}, {QColor(Qt::red), 1.0, Qt::NoPen, true, 6.0}};
+}
+
+TransferPlotLook PageTransferLook()
+{
+    return {20, 10, {QColor(Qt::white), 2.0, Qt::SolidLine, false, 5.0},
+            {ToQColor(PageMarkerColor), 5.0, Qt::DotLine, true, 5.0, 3.0}};
+}
+
+void SetUpTransferPlot(LXYPlot& plot, const TransferPoints& points, const TransferPlotLook& look)
+{
+    plot.SetXAxis({TransferAxisMin, TransferAxisMax, look.xLabelStep});
+    plot.SetYAxis({TransferAxisMin, TransferAxisMax, look.yLabelStep});
+    plot.AddChannel(look.curve);
+    plot.AddChannel(look.marker);
     ShowTransfer(plot, points);
 }
 

@@ -51,8 +51,6 @@ void TfmMain::FormCreate()
     setToolTip(ProgramName());
     SetDeviceId(1);
     currentPage = GainPage;
-    compChannel = 8;
-    gateChannel = 0;
     FindComponentAs<QWidget>("rzgFftInA")->show();
     FindComponentAs<QWidget>("rzgParamGain")->show();
     resize(MainWindowLayout::DesignSize);
@@ -89,8 +87,8 @@ void TfmMain::CreatePlots()
 void TfmMain::SeedTransferPlots()
 {
     // The first refresh that has a channel to show draws them properly.
-    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipComp"), CompressorSeed);
-    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipGate"), GateSeed);
+    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipComp"), CompressorSeed, PageTransferLook());
+    SetUpTransferPlot(*FindComponentAs<LXYPlot>("ipGate"), GateSeed, PageTransferLook());
 }
 
 void TfmMain::CreateDialogs()

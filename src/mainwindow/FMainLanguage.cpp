@@ -94,10 +94,10 @@ void TfmMain::ApplyCaptionStep(const CaptionStep& step, QObject& control)
         SetControlCaption(&control, text(IsControlDown(&control) ? step.key : step.otherKey));
         return;
     case CaptionStep::Rule::GateHeading:
-        SetControlCaption(&control, QStringLiteral("In %1  ").arg(gateChannel + 1) + text("SID_GATE"));
+        SetControlCaption(&control, gatePage.HeadingText());
         return;
     case CaptionStep::Rule::CompHeading:
-        SetControlCaption(&control, QStringLiteral("Out %1  ").arg(compChannel - 7) + text("SID_COMP"));
+        SetControlCaption(&control, compressorPage.HeadingText());
         return;
     case CaptionStep::Rule::BandTypes:
         if (auto* editor = qobject_cast<LPeqBandEditor*>(&control)) {

@@ -96,7 +96,7 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
         SetMeter(shown.inputGate[i], k);
         if (pageChannel == input)
             SetMeter(shown.sharedInput, k);
-        if (gateChannel == input)
+        if (GetGateChannel() == input)
             SetMeter(shown.gateDetail, k);
     }
     for (std::size_t o = 0; o < Channels; ++o) {
@@ -111,7 +111,7 @@ void TfmMain::ShowLevels(std::span<const std::uint8_t> payload)
             SetMeter(shown.sharedOutput, k);
             SetMeter(shown.sharedLimiter, lamp);
         }
-        if (compChannel == channel) {
+        if (GetCompChannel() == channel) {
             SetMeter(shown.compressorDetailLimiter, lamp);
             SetMeter(shown.compressorDetail, k);
         }
@@ -154,7 +154,7 @@ void TfmMain::ShowGateLevels(std::span<const std::uint8_t> payload)
     for (std::size_t i = 0; i < Channels; ++i) {
         const int k = InputSegments((*levels)[i]);
         SetMeter(levelDisplay.inputGate[i], k);
-        if (gateChannel == static_cast<int>(i))
+        if (GetGateChannel() == static_cast<int>(i))
             SetMeter(levelDisplay.gateDetail, k);
     }
 }

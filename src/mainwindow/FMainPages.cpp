@@ -61,6 +61,8 @@ void TfmMain::BuildChannelPages()
     plotMouse.Bind();
     WireEqResetButtons();
     BindViewChoices();
+    compressorPage.Build();
+    gatePage.Build();
     for (int page = 0; page < PageCount; ++page)
         FindComponentAs<LBitmapButton>(PageButtonName(page))->OnClick = [this](QObject* sender) { rzbMenuInAClick(sender); };
 }

@@ -28,6 +28,7 @@ void TfmMain::RefreshChannelPages()
         RefreshBandEditor(input);
         if (input == pageChannel)
             LoadSharedPage(input);
+        gatePage.RefreshChannel(input, input == 0 && !initialising);
         MarkCurveDirty(input);
         ShowEqBypassText(input);
         ShowStoredLinks(input);
@@ -40,6 +41,7 @@ void TfmMain::RefreshChannelPages()
         if (output == pageChannel)
             LoadSharedPage(output);
         RefreshBandEditor(output);
+        compressorPage.RefreshChannel(output, output == ChannelIndex::FirstOutput && !initialising);
         MarkCurveDirty(output);
         ShowEqBypassText(output);
         ShowStoredLinks(output);

@@ -30,7 +30,7 @@ inline constexpr QRect GainInPlot{16, 22, 530, 255};
 inline constexpr QRect GainOutPlot{550, 22, 530, 255};
 
 // The transfer-curve plots of the compressor and gate pages.
-inline constexpr QRect TransferPlot{16, 22, 587, 230};
+inline constexpr QRect TransferPlot{64, 22, 587, 230};
 
 // The preset box at the bottom and what it holds.
 inline constexpr QRect Preset{10, 624, 1100, 48};

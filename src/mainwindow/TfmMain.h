@@ -9,6 +9,7 @@
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
+#include "pages/DynamicsPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
 #include "pages/PageHost.h"
@@ -196,8 +197,8 @@ public:
     // (FMainPropagation.cpp). A member whose controls are missing ends the method.
     void PropagateGain(int channel, int position);
     void PropagateDelay(int channel, int samples, int markerLeft);
-    void PropagateComp(int output, int field, int position);
-    void PropagateGate(int input, int field, int position);
+    void PropagateComp(int output, int field, int position) override;
+    void PropagateGate(int input, int field, int position) override;
     void PropagatePhase(int channel, bool on);
     void PropagateMute(int channel, bool on);
     // The edited input's controls are left as the handler set them.
@@ -256,6 +257,13 @@ public:
     // The design size is the outer size, frame included, where the window system reports a frame.
     void FitOuterSize();
     int GetExtraHeight() const { return extraHeight; }
+    // The compressor and gate pages (their selected channels show their levels).
+    DynamicsPage& CompressorPage() { return compressorPage; }
+    DynamicsPage& GatePage() { return gatePage; }
+    void SelectCompChannel(int channel) { compressorPage.SelectChannel(channel); }
+    void SelectGateChannel(int input) { gatePage.SelectChannel(input); }
+    int GetCompChannel() const { return compressorPage.SelectedChannel(); }
+    int GetGateChannel() const { return gatePage.SelectedChannel(); }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
@@ -461,8 +469,6 @@ private:
     int uploadPreset = 0;
     int downloadPreset = 0;
     std::array<std::uint8_t, 19> systemBlock{};
-    int compChannel = 0;
-    int gateChannel = 0;
     CurveDirtyMasks curveDirty;
     std::uint32_t deviceIp = 0;
     // The channel loaded into the shared input or output page; its level shows on that page's meter.
@@ -492,6 +498,8 @@ private:
     EqEditPage eqEdit{*this};
     CutFilterPage cutFilters{*this};
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
+    DynamicsPage compressorPage{*this, CompressorPageKind()};
+    DynamicsPage gatePage{*this, GatePageKind()};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

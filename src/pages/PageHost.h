@@ -46,6 +46,14 @@ public:
     // The cut filter's stages and result section from base on, with its marker.
     virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
 
+    // The compressor and gate pages: the language's texts, the model's dynamics setters (which
+    // send unless refreshing) and the propagation of a value to the channel's linked partners.
+    virtual QString GetSidText(const QString& key) const = 0;
+    virtual void SetCompParam(int channel, int which, int value) = 0;
+    virtual void SetGateParam(int input, int which, int value) = 0;
+    virtual void PropagateComp(int output, int field, int position) = 0;
+    virtual void PropagateGate(int input, int field, int position) = 0;
+
 protected:
     PageHost() = default;
     ~PageHost() = default;

@@ -156,7 +156,7 @@ void LXYPlot::PaintChannel(QPainter& painter, const PlotMapping& mapping, const 
     painter.drawPath(line);
     if (!style.markers)
         return;
-    painter.setPen(QPen(style.color, 1.5));
+    painter.setPen(QPen(style.color, style.markerPenWidth));
     for (int i = 0; i < channel.Count(); ++i) {
         const QPointF point = channel.Point(i);
         const double half = style.markerSize / 2;

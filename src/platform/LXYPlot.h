@@ -19,6 +19,7 @@ public:
         Qt::PenStyle lineStyle = Qt::SolidLine;
         bool markers = false;
         double markerSize = 5.0;
+        double markerPenWidth = 1.5;
     };
 
     explicit XYPlotChannel(LXYPlot& owner);

@@ -29,10 +29,19 @@ struct TypedEntryField {
     bool integerValue = false;      // millisecond fields read whole numbers
     // The text left after the unit is cut; by default every character must be numeric.
     std::function<bool(const QByteArray&)> check = IsNumericText;
-    std::function<int(double)> toSliderUnits;
+    // Slider units, before they are limited and truncated toward zero.
+    std::function<double(double)> toSliderUnits;
     std::function<QString(int)> displayText; // the box's text for a slider position
+    // The text the number is read from, given the typed text and what is left after the unit
+    // is cut; nothing refuses the text. By default the latter.
+    std::function<std::optional<QByteArray>(const QByteArray& typed, const QByteArray& rest)> numberText;
+    // A value exactly equal to the slider's position counts as refused, so nothing is sent.
+    bool refuseSameValue = false;
 };
 
+// The slider units a typed text asks for, limited to min..max but not yet truncated; nothing
+// for a refused text.
+std::optional<double> ReadTypedUnits(const QByteArray& text, const TypedEntryField& field, int min, int max);
 // The slider position a typed text asks for, limited to min..max; nothing for a refused text.
 std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField& field, int min, int max);
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TypedEntry.h"
+#include "pages/TypedEntry.h"
 
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
@@ -49,23 +49,32 @@ std::optional<long> LeadingInteger(const QByteArray& text)
     return value;
 }
 
-std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField& field, int min, int max)
+std::optional<double> ReadTypedUnits(const QByteArray& text, const TypedEntryField& field, int min, int max)
 {
     const QByteArray rest = StripUnitSuffixes(text, field.unitSpellings);
     if (rest.isEmpty() || !field.check(rest))
         return std::nullopt;
+    const std::optional<QByteArray> number = field.numberText ? field.numberText(text, rest) : rest;
+    if (!number)
+        return std::nullopt;
     std::optional<double> value;
     if (field.integerValue) {
-        if (const auto whole = LeadingInteger(rest))
+        if (const auto whole = LeadingInteger(*number))
             value = static_cast<double>(*whole);
     } else {
-        value = LeadingReal(rest);
+        value = LeadingReal(*number);
     }
     if (!value)
         return std::nullopt;
-    const double units = std::clamp(static_cast<double>(field.toSliderUnits(*value)),
-                                    static_cast<double>(min), static_cast<double>(max));
-    return static_cast<int>(units);
+    return std::clamp(field.toSliderUnits(*value), static_cast<double>(min), static_cast<double>(max));
+}
+
+std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField& field, int min, int max)
+{
+    const std::optional<double> units = ReadTypedUnits(text, field, min, max);
+    if (!units)
+        return std::nullopt;
+    return static_cast<int>(*units);
 }
 
 namespace {
@@ -84,7 +93,10 @@ void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field)
 {
     const BSTM bytes = ToAnsiBuffer(box.text());
     const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    const std::optional<int> position = ReadTypedEntry(text, field, slider.GetMin(), slider.GetMax());
+    const std::optional<double> units = ReadTypedUnits(text, field, slider.GetMin(), slider.GetMax());
+    std::optional<int> position;
+    if (units && !(field.refuseSameValue && *units == slider.GetPosition()))
+        position = static_cast<int>(*units);
     box.clear();
     if (position)
         slider.SetPosition(*position);

@@ -1,4 +1,4 @@
-#include "mainwindow/TypedEntry.h"
+#include "pages/TypedEntry.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
 #include "platform/core/CFormat.h"
@@ -14,14 +14,14 @@ TypedEntryField MillisecondField()
 {
     return {EditorConstants::UnitSuffixes.milliseconds, true, IsNumericText,
             [](double ms) { return static_cast<int>(ms); },
-            [](int position) { return FormatC("%dms", position); }};
+            [](int position) { return FormatC("%dms", position); }, nullptr, false};
 }
 
 TypedEntryField MetreField()
 {
     return {EditorConstants::UnitSuffixes.metres, false, IsNumericText,
             [](double metres) { return static_cast<int>(std::lround(metres * 100)); },
-            [](int position) { return FormatC("%.2fm", position / 100.0); }};
+            [](int position) { return FormatC("%.2fm", position / 100.0); }, nullptr, false};
 }
 
 } // namespace
