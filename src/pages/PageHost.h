@@ -47,6 +47,16 @@ public:
     // The cut filter's stages and result section from base on, with its marker.
     virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
 
+    // A language-table text in the current language.
+    virtual QString GetSidText(const QString& key) const = 0;
+    // Every member of the edited channel's group shows the value the model stored; polarity,
+    // mute, line and phantom send each member's command as well.
+    virtual void PropagateGain(int channel, int position) = 0;
+    virtual void PropagatePhase(int channel, bool on) = 0;
+    virtual void PropagateMute(int channel, bool on) = 0;
+    virtual void PropagateLine(int input, int level) = 0;
+    virtual void PropagatePhantom(int input, bool on) = 0;
+
 protected:
     PageHost() = default;
     ~PageHost() = default;
