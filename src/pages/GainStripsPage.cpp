@@ -195,34 +195,25 @@ void GainStripsPage::isGainInAChange()
 
 void GainStripsPage::rzbPhaseInAClick(QObject* sender)
 {
-    auto* button = qobject_cast<LBitmapButton*>(sender);
-    if (!button || host.IsRefreshing())
+    if (host.IsRefreshing())
         return;
-    const int channel = host.GetPageChannel();
-    auto* strip = host.FindControlAs<LBitmapButton>("rzbPhase" + StripTail(channel));
-    if (!strip)
+    const std::optional<MirroredToggle> edit = MirrorOnStrip(host, sender, QStringLiteral("rzbPhase"));
+    if (!edit)
         return;
-    const bool inverted = button->GetDown();
-    strip->SetDown(inverted);
-    button->SetCaption(PhaseCaption(host, inverted));
-    strip->SetCaption(button->GetCaption());
-    host.UnitControl().SetPolarity(channel, inverted);
-    host.PropagatePhase(channel, inverted);
+    edit->page->SetCaption(PhaseCaption(host, edit->down));
+    edit->strip->SetCaption(edit->page->GetCaption());
+    host.UnitControl().SetPolarity(edit->channel, edit->down);
+    host.PropagatePhase(edit->channel, edit->down);
 }
 
 void GainStripsPage::rzbMuteInAClick(QObject* sender)
 {
-    auto* button = qobject_cast<LBitmapButton*>(sender);
-    if (!button || host.IsRefreshing())
+    if (host.IsRefreshing())
         return;
-    const int channel = host.GetPageChannel();
-    auto* strip = host.FindControlAs<LBitmapButton>("rzbMute" + StripTail(channel));
-    if (!strip)
-        return;
-    const bool muted = button->GetDown();
-    strip->SetDown(muted);
-    host.UnitControl().SetMute(channel, muted);
-    host.PropagateMute(channel, muted);
+    if (const std::optional<MirroredToggle> edit = MirrorOnStrip(host, sender, QStringLiteral("rzbMute"))) {
+        host.UnitControl().SetMute(edit->channel, edit->down);
+        host.PropagateMute(edit->channel, edit->down);
+    }
 }
 
 // The shared page keeps its slider; the page loader reads the model when a channel page is chosen.

@@ -138,15 +138,10 @@ bool InputLevelEdit::udLineBackupInAChangingEx(QObject* sender, int proposed, LU
 
 void InputLevelEdit::rzbPhantomInAClick(QObject* sender)
 {
-    auto* toggle = qobject_cast<LBitmapButton*>(sender);
-    const int input = host.GetPageChannel();
-    auto* strip = host.FindControlAs<LBitmapButton>("rzbPhantom" + StripTail(input));
-    if (!toggle || !strip)
-        return;
-    const bool on = toggle->GetDown();
-    strip->SetDown(on);
-    host.UnitControl().SetPhantom(input, on);
-    host.PropagatePhantom(input, on);
+    if (const std::optional<MirroredToggle> edit = MirrorOnStrip(host, sender, QStringLiteral("rzbPhantom"))) {
+        host.UnitControl().SetPhantom(edit->channel, edit->down);
+        host.PropagatePhantom(edit->channel, edit->down);
+    }
 }
 
 void InputLevelEdit::rzbPhantomBackupInAClick(QObject* sender)

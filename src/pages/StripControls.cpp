@@ -49,6 +49,17 @@ void LoadLineBlock(const LineBlock& block, const LUnitControl& model, int input,
     ShowMicOrLine(block, block.toggle->GetDown(), host);
 }
 
+std::optional<MirroredToggle> MirrorOnStrip(const PageHost& host, QObject* sender, const QString& family)
+{
+    auto* page = qobject_cast<LBitmapButton*>(sender);
+    const int channel = host.GetPageChannel();
+    auto* strip = host.FindControlAs<LBitmapButton>(family + StripTail(channel));
+    if (!page || !strip)
+        return std::nullopt;
+    strip->SetDown(page->GetDown());
+    return MirroredToggle{channel, page->GetDown(), page, strip};
+}
+
 bool LoadGainStrip(const PageHost& host, const QString& tail, const LUnitControl& model, int channel)
 {
     auto* gain = host.FindControlAs<LSlider>("isGain" + tail);
