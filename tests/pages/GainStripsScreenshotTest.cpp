@@ -6,10 +6,12 @@
 #include "protocol/LUnitControl.h"
 #include "support/Artifacts.h"
 
+#include <QAction>
+
 namespace {
 
 // Both halves of the Gain page as a person judges them: a microphone input with phantom power,
-// linked inputs and outputs following one fader, polarity and mute lit.
+// linked inputs and outputs following one fader, polarity and mute lit; the inputs in Chinese.
 using GainStripsScreenshot = EditorFixture;
 
 TEST_F(GainStripsScreenshot, InputAndOutputHalves)
@@ -33,6 +35,10 @@ TEST_F(GainStripsScreenshot, InputAndOutputHalves)
     main->FindComponentAs<LSlider>("isGainBackupOut2")->SetPosition(80);
     main->FindComponentAs<LBitmapButton>("rzbMuteBackupOut5")->Click();
     EXPECT_TRUE(main->grab().save(ArtifactPath("gain-strips-outputs.png")));
+
+    main->ChineseSimplifiedClick(main->FindComponentAs<QAction>("ChineseSimplified"));
+    main->FindComponentAs<LBitmapButton>("rzbGainSelIn")->Click();
+    EXPECT_TRUE(main->grab().save(ArtifactPath("gain-strips-inputs-chinese.png")));
 }
 
 } // namespace
