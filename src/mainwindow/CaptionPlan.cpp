@@ -89,6 +89,7 @@ void AddChannelStrips(PlanBuilder& plan)
         plan.Key(Named("rzbMuteBackupIn", x), "SID_MUTE")
             .Phase(Named("rzbPhaseBackupIn", x))
             .MicOrLine(Named("rzbLineBackupIn", x))
+            .Key(Named("rzbPhantomBackupIn", x), "SID_PHANTOM")
             .Add(Named("peqPeqIn", x), Rule::BandTypes);
     }
     for (const char* n : OutputNumbers) {

@@ -4,12 +4,12 @@
 
 #include "pages/ChannelTexts.h"
 #include "pages/SharedChannelPage.h"
+#include "pages/StripControls.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
-#include "platform/LUpDown.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
@@ -63,23 +63,8 @@ void TfmMain::LoadFbtLevel(int channel)
 
 void TfmMain::LoadInputLevel(int channel)
 {
-    auto* line = FindComponentAs<LBitmapButton>("rzbLineInA");
-    auto* phantom = FindComponentAs<LBitmapButton>("rzbPhantomInA");
-    auto* sensitivity = FindComponentAs<LComboBox>("rzcLineInA");
-    auto* upDown = FindComponentAs<LUpDown>("udLineInA");
-    if (!line || !phantom || !sensitivity || !upDown)
-        return;
-    phantom->SetDown(unitControl->GetPhantom(channel));
-    const int level = unitControl->GetInputLevel(channel);
-    line->SetDown(level > 0);
-    sensitivity->SetItemIndex(SensitivityItemOfLevel(level));
-    const bool microphone = line->GetDown();
-    line->SetCaption(GetSidText(microphone ? "SID_POTENT_MIC" : "SID_POTENT_LINE"));
-    if (!microphone)
-        phantom->SetDown(false);
-    phantom->setEnabled(microphone);
-    sensitivity->setEnabled(microphone);
-    upDown->setEnabled(microphone);
+    if (const std::optional<LineBlock> block = FindLineBlock(*this, QStringLiteral("InA")))
+        LoadLineBlock(*block, *unitControl, channel, *this);
 }
 
 void TfmMain::LoadCutFilter(int channel, const QString& side, bool lowCut)
@@ -108,15 +93,5 @@ void TfmMain::LoadCutFilter(int channel, const QString& side, bool lowCut)
 
 void TfmMain::LoadStrip(int channel, const QString& side)
 {
-    auto* gain = FindComponentAs<LSlider>("isGain" + side);
-    auto* gainText = FindComponentAs<LEdit>("cvdGain" + side);
-    auto* phase = FindComponentAs<LBitmapButton>("rzbPhase" + side);
-    auto* mute = FindComponentAs<LBitmapButton>("rzbMute" + side);
-    if (!gain || !gainText || !phase || !mute)
-        return;
-    gain->SetPosition(unitControl->GetGain(channel) + gain->GetMin());
-    gainText->setText(FormatGainText(gain->GetPosition()));
-    phase->SetDown(unitControl->GetPolarity(channel));
-    phase->SetCaption(GetSidText(phase->GetDown() ? "SID_PHASE_ON" : "SID_PHASE_OFF"));
-    mute->SetDown(unitControl->IsMuted(channel));
+    LoadGainStrip(*this, side, *unitControl, channel);
 }

@@ -59,6 +59,9 @@ void TfmMain::BuildChannelPages()
     eqEdit.Bind();
     cutFilters.Bind();
     plotMouse.Bind();
+    gainStrips.Build();
+    gainStrips.Bind();
+    inputLevels.Bind();
     WireEqResetButtons();
     BindViewChoices();
     compressorPage.Build();

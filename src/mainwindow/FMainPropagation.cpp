@@ -5,12 +5,12 @@
 
 #include "pages/ChannelTexts.h"
 #include "pages/ChannelNames.h"
+#include "pages/StripControls.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
-#include "platform/LUpDown.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
 
@@ -129,7 +129,7 @@ void TfmMain::PropagatePhase(int channel, bool on)
         if (!button)
             return false;
         button->SetDown(on);
-        button->SetCaption(GetSidText(on ? QStringLiteral("SID_PHASE_ON") : QStringLiteral("SID_PHASE_OFF")));
+        button->SetCaption(PhaseCaption(*this, on));
         return true;
     });
 }
@@ -149,22 +149,14 @@ void TfmMain::PropagateMute(int channel, bool on)
 void TfmMain::PropagateLine(int input, int level)
 {
     const bool microphone = level > 0;
-    Propagate(input, Flag::Untouched, Edited::Skipped, [&](int member, const QString& suffix) {
+    Propagate(input, Flag::Untouched, Edited::Skipped, [&](int member, const QString&) {
         unitControl->SetInputLevel(member, static_cast<std::uint8_t>(level));
-        auto* toggle = FindComponentAs<LBitmapButton>("rzbLineBackup" + suffix);
-        auto* list = FindComponentAs<LComboBox>("rzcLineBackup" + suffix);
-        auto* upDown = FindComponentAs<LUpDown>("udLineBackup" + suffix);
-        auto* phantom = FindComponentAs<LBitmapButton>("rzbPhantomBackup" + suffix);
-        if (!toggle || !list || !upDown || !phantom)
+        const std::optional<LineBlock> block = FindLineBlock(*this, StripTail(member));
+        if (!block)
             return false;
-        toggle->SetDown(microphone);
-        toggle->SetCaption(GetSidText(microphone ? QStringLiteral("SID_POTENT_MIC") : QStringLiteral("SID_POTENT_LINE")));
-        list->SetItemIndex(SensitivityItemOfLevel(level));
-        list->setEnabled(microphone);
-        upDown->setEnabled(microphone);
-        phantom->setEnabled(microphone);
-        if (!microphone)
-            phantom->SetDown(false);
+        block->toggle->SetDown(microphone);
+        block->list->SetItemIndex(SensitivityItemOfLevel(level));
+        ShowMicOrLine(*block, microphone, *this);
         return true;
     });
 }

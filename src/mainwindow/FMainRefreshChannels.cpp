@@ -29,6 +29,7 @@ void TfmMain::RefreshChannelPages()
         if (input == pageChannel)
             LoadSharedPage(input);
         gatePage.RefreshChannel(input, input == 0 && !initialising);
+        gainStrips.RefreshStrip(input);
         MarkCurveDirty(input);
         ShowEqBypassText(input);
         ShowStoredLinks(input);
@@ -42,6 +43,7 @@ void TfmMain::RefreshChannelPages()
             LoadSharedPage(output);
         RefreshBandEditor(output);
         compressorPage.RefreshChannel(output, output == ChannelIndex::FirstOutput && !initialising);
+        gainStrips.RefreshStrip(output);
         MarkCurveDirty(output);
         ShowEqBypassText(output);
         ShowStoredLinks(output);

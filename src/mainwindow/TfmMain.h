@@ -12,6 +12,8 @@
 #include "pages/DynamicsPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
+#include "pages/GainStripsPage.h"
+#include "pages/InputLevelEdit.h"
 #include "pages/PageHost.h"
 #include "pages/PlotMouseEdit.h"
 #include "platform/LForm.h"
@@ -195,15 +197,15 @@ public:
 
     // Every member of the edited channel's group shows the value the model stored
     // (FMainPropagation.cpp). A member whose controls are missing ends the method.
-    void PropagateGain(int channel, int position);
+    void PropagateGain(int channel, int position) override;
     void PropagateDelay(int channel, int samples, int markerLeft);
     void PropagateComp(int output, int field, int position) override;
     void PropagateGate(int input, int field, int position) override;
-    void PropagatePhase(int channel, bool on);
-    void PropagateMute(int channel, bool on);
+    void PropagatePhase(int channel, bool on) override;
+    void PropagateMute(int channel, bool on) override;
     // The edited input's controls are left as the handler set them.
-    void PropagateLine(int input, int level);
-    void PropagatePhantom(int input, bool on);
+    void PropagateLine(int input, int level) override;
+    void PropagatePhantom(int input, bool on) override;
 
     // The model's parameter groups for the module dialogs and pages (FMainModuleSetters.cpp).
     void SetCompParam(int channel, int which, int value) override;
@@ -500,6 +502,8 @@ private:
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
     DynamicsPage compressorPage{*this, CompressorPageKind()};
     DynamicsPage gatePage{*this, GatePageKind()};
+    GainStripsPage gainStrips{*this};
+    InputLevelEdit inputLevels{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

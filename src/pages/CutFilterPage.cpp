@@ -35,7 +35,6 @@ std::uint32_t Half(int slope, int frequencyCode)
 
 void CutFilterPage::Bind()
 {
-    const auto ignoreWheel = [](QObject*, Qt::KeyboardModifiers, int, QPoint, bool& handled) { handled = true; };
     for (const QString& side : {QStringLiteral("InA"), QStringLiteral("Out1")}) {
         for (Filter filter : {Filter::LowCut, Filter::HighCut}) {
             const QString which = NameOf(filter);
@@ -43,14 +42,19 @@ void CutFilterPage::Bind()
                 slider->OnChange = [this, filter](QObject*) { isCutFreqChange(filter); };
             if (auto* slope = host.FindControlAs<LComboBox>("rzc" + which + "Slop" + side)) {
                 slope->OnChange = [this, filter](QObject*) { CutTypeChange(filter); };
-                slope->OnMouseWheel = ignoreWheel;
+                slope->OnMouseWheel = rzcLowCutSlopInAMouseWheel;
             }
             if (auto* bypass = host.FindControlAs<LBitmapButton>("rzb" + which + "Bypass" + side))
                 bypass->OnClick = [this, filter](QObject*) { CutTypeChange(filter); };
         }
     }
     if (auto* sensitivity = host.FindControlAs<LComboBox>("rzcLineInA"))
-        sensitivity->OnMouseWheel = ignoreWheel;
+        sensitivity->OnMouseWheel = rzcLowCutSlopInAMouseWheel;
+}
+
+void CutFilterPage::rzcLowCutSlopInAMouseWheel(QObject*, Qt::KeyboardModifiers, int, QPoint, bool& handled)
+{
+    handled = true;
 }
 
 QString CutFilterPage::Side() const

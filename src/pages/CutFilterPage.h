@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ControlEvents.h"
 #include "platform/core/Timer.h"
 
 #include <QString>
@@ -29,6 +30,11 @@ public:
     // The slope type the page shows: 0 while the bypass button is down, else the item + 1;
     // -1 without the page's controls.
     int PageSlopeType(Filter filter) const;
+
+    // The slope and sensitivity lists show their value only: a wheel turn over one is taken and
+    // changes nothing.
+    static void rzcLowCutSlopInAMouseWheel(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta, QPoint position,
+                                           bool& handled);
 
 private:
     struct PendingRedraw {

@@ -53,6 +53,13 @@ public:
     virtual void SetGateParam(int input, int which, int value) = 0;
     virtual void PropagateComp(int output, int field, int position) = 0;
     virtual void PropagateGate(int input, int field, int position) = 0;
+    // Every member of the edited channel's group shows the value the model stored; polarity,
+    // mute, line and phantom send each member's command as well.
+    virtual void PropagateGain(int channel, int position) = 0;
+    virtual void PropagatePhase(int channel, bool on) = 0;
+    virtual void PropagateMute(int channel, bool on) = 0;
+    virtual void PropagateLine(int input, int level) = 0;
+    virtual void PropagatePhantom(int input, bool on) = 0;
 
 protected:
     PageHost() = default;

@@ -129,7 +129,9 @@ void BuildStrip(QWidget& box, ChannelSide side, const QString& suffix)
 {
     PlaceControl<LLabel>(box, "lbGain" + suffix, Layout::GainTitle);
     PlaceControl<LLabel>(box, "lbGainName" + suffix, Layout::GainName)->SetFontColor(clLime);
-    PlaceSlider(box, "isGain" + suffix, Layout::GainSlider, -280, 120, Qt::Vertical)->SetPosition(0);
+    LSlider* gain = PlaceSlider(box, "isGain" + suffix, Layout::GainSlider, -280, 120, Qt::Vertical);
+    gain->SetPageSize(6);
+    gain->SetPosition(0);
     PlaceReadOut(box, "cvdGain" + suffix, Layout::GainReadOut)->setText(FormatGainText(0));
     MakeMeter(*PlaceControl<LProgressBar>(box, "pbLevel" + suffix, Layout::LevelMeter),
               side == ChannelSide::Input ? MeterKind::Input : MeterKind::Output);

@@ -15,20 +15,18 @@
 
 namespace {
 
-// The editor with the meters, lamps and texts the level display writes to, placed by name as
-// the pages will have them (the dialogs have their own). The shared pages show input A; the compressor page
-// shows output 1.
+// The editor with the meters, lamps and texts the level display writes to: the Gain page's strips
+// are the window's own, the others placed by name as the pages will have them (the dialogs have
+// their own). The shared pages show input A; the compressor page shows output 1.
 class Levels : public EditorFixture {
 protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        for (const QString& name : {QStringLiteral("pbLevelBackupInB"), QStringLiteral("pbLevelGateInB"),
-                                    QStringLiteral("pbLevelInA"), QStringLiteral("pbLevelGateIn"),
-                                    QStringLiteral("pbLevelEff"), QStringLiteral("pbLevelBackupOut1"),
+        for (const QString& name : {QStringLiteral("pbLevelGateInB"), QStringLiteral("pbLevelInA"),
+                                    QStringLiteral("pbLevelGateIn"), QStringLiteral("pbLevelEff"),
                                     QStringLiteral("pbLevelCompOut1"), QStringLiteral("pbLevelCompOut"),
-                                    QStringLiteral("pbLimitBackupOut1"), QStringLiteral("pbLimitCompOut1"),
-                                    QStringLiteral("pbLimitCompOut"), QStringLiteral("pbLimitBackupOut2")})
+                                    QStringLiteral("pbLimitCompOut1"), QStringLiteral("pbLimitCompOut")})
             Add<LProgressBar>(main.get(), name);
         Add<LLed>(main.get(), "ilrCompLedEff");
         main->FindLevelDisplay();

@@ -44,7 +44,7 @@ std::vector<int> Members(int mask, int sideStart)
     return members;
 }
 
-// The controls the pages of the gain overview and the block pages will make, standing in under
+// The controls the delay and dynamics pages will make, standing in under
 // their names until those pages exist.
 class StandIns {
 public:
@@ -65,18 +65,8 @@ public:
         slider.SetMax(10000);
         return slider;
     }
-    LBitmapButton& Toggle(const QString& name)
-    {
-        auto& button = Add<LBitmapButton>(name);
-        // A group of its own, so that pressing one toggle releases no other.
-        button.SetGroupIndex(++groups);
-        button.SetAllowAllUp(true);
-        return button;
-    }
-
 private:
     QWidget& window;
-    int groups = 0;
 };
 
 void SetMasks(LUnitControl& model, const std::vector<std::pair<int, int>>& masks)
@@ -148,18 +138,17 @@ TEST_F(LinkGroups, LookupPropagationAndModelStoresAgree)
         EXPECT_EQ(stored, c.members) << "the model's stores";
         main->SetRefreshing(false);
 
-        StandIns controls(*main);
         std::vector<LBitmapButton*> buttons;
-        for (int channel = sideStart; channel < sideStart + 8; ++channel)
-            buttons.push_back(&controls.Toggle("rzbMuteBackup" + ChannelSuffix(channel)));
+        for (int channel = sideStart; channel < sideStart + 8; ++channel) {
+            buttons.push_back(main->FindComponentAs<LBitmapButton>("rzbMuteBackup" + ChannelSuffix(channel)));
+            buttons.back()->SetDown(false);
+        }
         main->PropagateMute(c.channel, true);
         std::vector<int> shown;
         for (int j = 0; j < 8; ++j)
             if (buttons[static_cast<std::size_t>(j)]->GetDown())
                 shown.push_back(sideStart + j);
         EXPECT_EQ(shown, c.members) << "the propagation's members";
-        for (LBitmapButton* button : buttons)
-            delete button;
     }
 }
 
@@ -167,10 +156,6 @@ TEST_F(LinkGroups, MuteAndPhaseHandEveryMembersCommandInOrder)
 {
     GoOnline();
     Masks({{Output1, 0b111}, {Output2, 0}, {Output3, 0}});
-    for (int channel = Output1; channel < Output1 + 8; ++channel) {
-        standIns->Toggle("rzbMuteBackup" + ChannelSuffix(channel));
-        standIns->Toggle("rzbPhaseBackup" + ChannelSuffix(channel));
-    }
     std::size_t mark = Mark();
     main->PropagateMute(Output2, true);
     EXPECT_EQ(SentFrom(mark), (std::vector<std::pair<std::uint8_t, BSTM>>{
@@ -194,10 +179,8 @@ TEST_F(LinkGroups, GainStoresForEveryMemberAndSendsNothing)
     GoOnline();
     Masks({{Output1, 0b111}, {Output2, 0}, {Output3, 0}});
     std::vector<LSlider*> sliders;
-    for (int channel : {Output1, Output2, Output3}) {
-        sliders.push_back(&standIns->Slider("isGainBackup" + ChannelSuffix(channel)));
-        standIns->Add<LEdit>("cvdGainBackup" + ChannelSuffix(channel));
-    }
+    for (int channel : {Output1, Output2, Output3})
+        sliders.push_back(main->FindComponentAs<LSlider>("isGainBackup" + ChannelSuffix(channel)));
     // The slider handlers of the strips fire on every position change, and must find the flag set.
     std::vector<bool> flagInHandler;
     for (LSlider* slider : sliders)
@@ -219,15 +202,6 @@ TEST_F(LinkGroups, LineSkipsTheEditedInput)
 {
     GoOnline();
     Masks({{InputA, 0b111}, {1, 0}, {InputC, 0}});
-    for (int input = InputA; input <= InputC; ++input) {
-        const QString suffix = ChannelSuffix(input);
-        standIns->Toggle("rzbLineBackup" + suffix);
-        auto& list = standIns->Add<LComboBox>("rzcLineBackup" + suffix);
-        list.addItems(SensitivityItems());
-        list.SetItemIndex(50);
-        standIns->Add<LUpDown>("udLineBackup" + suffix).setEnabled(false);
-        standIns->Toggle("rzbPhantomBackup" + suffix).setEnabled(false);
-    }
     const std::size_t mark = Mark();
     main->PropagateLine(InputA, 3);
     EXPECT_EQ(SentFrom(mark), (std::vector<std::pair<std::uint8_t, BSTM>>{{Code::CM_MCS_INPUT_LEVEL, {1, 3}},
@@ -244,10 +218,7 @@ TEST_F(LinkGroups, LineSkipsTheEditedInput)
 TEST_F(LinkGroups, AMissingControlEndsThePropagationAndRestoresTheFlag)
 {
     Masks({{Output1, 0b111}, {Output2, 0}, {Output3, 0}});
-    for (int channel : {Output1, Output3}) {
-        standIns->Slider("isGainBackup" + ChannelSuffix(channel));
-        standIns->Add<LEdit>("cvdGainBackup" + ChannelSuffix(channel));
-    }
+    delete main->FindComponentAs<LEdit>("cvdGainBackupOut2");
     for (const bool refreshing : {false, true}) {
         SCOPED_TRACE(refreshing ? "called while refreshing" : "called normally");
         main->SetRefreshing(refreshing);
