@@ -28,6 +28,7 @@ void TfmMain::RefreshChannelPages()
         RefreshBandEditor(input);
         if (input == pageChannel)
             LoadSharedPage(input);
+        delayPage.RefreshRow(input);
         MarkCurveDirty(input);
         ShowEqBypassText(input);
         ShowStoredLinks(input);
@@ -40,6 +41,7 @@ void TfmMain::RefreshChannelPages()
         if (output == pageChannel)
             LoadSharedPage(output);
         RefreshBandEditor(output);
+        delayPage.RefreshRow(output);
         MarkCurveDirty(output);
         ShowEqBypassText(output);
         ShowStoredLinks(output);

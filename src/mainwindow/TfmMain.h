@@ -9,6 +9,7 @@
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
+#include "pages/DelayPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
 #include "pages/PageHost.h"
@@ -197,7 +198,7 @@ public:
     // Every member of the edited channel's group shows the value the model stored
     // (FMainPropagation.cpp). A member whose controls are missing ends the method.
     void PropagateGain(int channel, int position);
-    void PropagateDelay(int channel, int samples, int markerLeft);
+    void PropagateDelay(int channel, int samples, int markerLeft) override;
     void PropagateComp(int output, int field, int position);
     void PropagateGate(int input, int field, int position);
     void PropagatePhase(int channel, bool on);
@@ -246,6 +247,7 @@ public:
     int GetCurrentChannel() const override { return currentChannel; }
     int GetPageChannel() const override { return pageChannel; }
     const PlotMouseEdit& PlotMouse() const { return plotMouse; }
+    const DelayPage& Delays() const { return delayPage; }
     // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
     void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
     void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
@@ -500,6 +502,7 @@ private:
     EqEditPage eqEdit{*this};
     CutFilterPage cutFilters{*this};
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
+    DelayPage delayPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

@@ -1,4 +1,4 @@
-#include "mainwindow/TypedEntry.h"
+#include "pages/TypedEntry.h"
 
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
@@ -89,6 +89,6 @@ void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field)
     if (position)
         slider.SetPosition(*position);
     box.setText(field.displayText(slider.GetPosition()));
-    if (!position)
+    if (!position || field.endKeyAfterAccepted)
         SendEndKey(box);
 }

@@ -31,6 +31,8 @@ struct TypedEntryField {
     std::function<bool(const QByteArray&)> check = IsNumericText;
     std::function<int(double)> toSliderUnits;
     std::function<QString(int)> displayText; // the box's text for a slider position
+    // Boxes whose caret goes behind the text after every entry, not only after a refused one.
+    bool endKeyAfterAccepted = false;
 };
 
 // The slider position a typed text asks for, limited to min..max; nothing for a refused text.
@@ -39,4 +41,5 @@ std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField&
 // Applies what the box holds: an accepted value moves the slider (whose own change handler
 // shows, stores and sends it); a refused one brings the slider's value back with the caret at
 // the end. Either way the box ends up showing the slider's position.
+// Fields with endKeyAfterAccepted move the caret to the end after an accepted value as well.
 void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field);

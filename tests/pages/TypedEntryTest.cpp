@@ -1,4 +1,4 @@
-#include "mainwindow/TypedEntry.h"
+#include "pages/TypedEntry.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
 #include "platform/core/CFormat.h"
