@@ -35,6 +35,8 @@ void DelayDragStepToRepaintedPage(benchmark::State& state)
         return;
     }
     main.SetRefreshing(true);
+    for (int member = Output1 + 1; member < Output1 + 4; ++member)
+        main.UnitControl().SetLinkGroup(member, 0);
     main.UnitControl().SetLinkGroup(Output1, FourOutputs);
     main.SetRefreshing(false);
     main.FindComponentAs<LBitmapButton>("rzbMenuDelay")->Click();

@@ -1,6 +1,7 @@
 #include "pages/EditedPage.h"
 
 #include "pages/ChannelNames.h"
+#include "pages/ChannelTexts.h"
 #include "pages/DelayLine.h"
 #include "pages/DelayRows.h"
 #include "platform/LBitmapButton.h"
@@ -48,10 +49,13 @@ protected:
         main->UnitControl().SetDelayUnit(static_cast<std::uint16_t>(unit));
         main->SetRefreshing(false);
     }
-    void Masks(int channel, int mask)
+    // Output 1 leads outputs 1 to 4, which give up their own groups.
+    void LinkFirstFourOutputs()
     {
         main->SetRefreshing(true);
-        main->UnitControl().SetLinkGroup(channel, static_cast<std::uint16_t>(mask));
+        for (int member = Output2; member <= Output4; ++member)
+            main->UnitControl().SetLinkGroup(member, 0);
+        main->UnitControl().SetLinkGroup(Output1, 0b1111);
         main->SetRefreshing(false);
     }
 
@@ -282,7 +286,7 @@ TEST_F(DelayPage, AUnitClickRewritesEveryTextOnceAndLeavesTheMarkers)
 
 TEST_F(DelayPage, ALinkedOutputMovesEveryMember)
 {
-    Masks(Output1, 0b1111);
+    LinkFirstFourOutputs();
     UseUnit(DelayUnitMetres);
     const std::size_t mark = Mark();
     Slider(Output2).SetPosition(4800);
