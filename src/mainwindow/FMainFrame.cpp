@@ -98,6 +98,7 @@ void TfmMain::BuildFrame()
 
     BuildPages(*PlaceControl<LGroupBox>(*client, "rzgMain", Layout::Main));
     BuildChannelPages();
+    delayPage.Build();
     BuildPresetBox(*client);
 }
 

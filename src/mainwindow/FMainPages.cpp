@@ -4,7 +4,6 @@
 #include "mainwindow/TfmMain.h"
 
 #include "controls/LMyFFTDrawPhase.h"
-#include "pages/ChannelTexts.h"
 #include "pages/SharedChannelPage.h"
 #include "mainwindow/ShownChannel.h"
 #include "platform/ComponentRegistry.h"
@@ -142,17 +141,6 @@ bool TfmMain::PrepareChannelPage(int page)
 
 void TfmMain::DrawDelayLine(int channel)
 {
-    if (!IsChannelPage(channel))
-        return;
-    const QString suffix = ChannelSuffix(channel);
-    auto* marker = FindComponentAs<QWidget>("imDelay" + suffix);
-    // Resizing calls this for every channel: without the delay page there is nothing more to find.
-    if (!marker)
-        return;
-    auto* line = FindComponentAs<LLabel>("lbDelayLine" + suffix);
-    auto* time = FindComponentAs<QWidget>("lbFftDelayTime" + suffix);
-    if (!line || !time)
-        return;
-    time->move(marker->x() + marker->width(), marker->y() + marker->height() / 4);
-    line->SetCaption(DelayLineText(marker->x()));
+    if (IsChannelPage(channel))
+        delayPage.DrawDelayLine(channel);
 }

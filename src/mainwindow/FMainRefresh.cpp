@@ -43,6 +43,7 @@ void TfmMain::RefreshFromUnit()
         curveDirty.Set(OverlayPlot::OutputOverview, AllChannels);
         RefreshOverviewCurves();
         RefreshChannelPages();
+        delayPage.ShowDelayUnit();
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
         ShowWorkStatus();

@@ -30,6 +30,7 @@ void TfmMain::RefreshChannelPages()
             LoadSharedPage(input);
         gatePage.RefreshChannel(input, input == 0 && !initialising);
         gainStrips.RefreshStrip(input);
+        delayPage.RefreshRow(input);
         MarkCurveDirty(input);
         ShowEqBypassText(input);
         ShowStoredLinks(input);
@@ -44,6 +45,7 @@ void TfmMain::RefreshChannelPages()
         RefreshBandEditor(output);
         compressorPage.RefreshChannel(output, output == ChannelIndex::FirstOutput && !initialising);
         gainStrips.RefreshStrip(output);
+        delayPage.RefreshRow(output);
         MarkCurveDirty(output);
         ShowEqBypassText(output);
         ShowStoredLinks(output);

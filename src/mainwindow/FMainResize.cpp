@@ -68,7 +68,7 @@ void TfmMain::FormResize()
     const int r = outer.height() - MainWindowLayout::DesignSize.height();
     const int w = outer.width() - MainWindowLayout::DesignSize.width();
     SetScrolling(*clientArea, r < 0 || w < 0);
-    const bool complete = LayOutExtraSize(r, w);
+    const bool complete = LayOutExtraSize(r, w) && delayPage.PlaceMarkers();
     FitClientToLayout(*clientArea, FindComponentAs<QWidget>("rzgMain"));
     // The delay rows are trimmed only once start-up is over, as the refresh does.
     if (complete && dialogs.fmLinkSel)
@@ -81,7 +81,7 @@ bool TfmMain::LayOutExtraSize(int r, int w)
 {
     if (r >= 0) {
         extraHeight = r;
-        if (!ApplyResizeRules(HeightRules(), r))
+        if (!ApplyResizeRules(HeightRules(), r) || !delayPage.PlaceRows(r))
             return false;
     }
     return w < 0 || ApplyResizeRules(WidthRules(), w);

@@ -2,6 +2,7 @@
 
 #include "pages/SharedChannelPage.h"
 #include "pages/ChannelBoxPage.h"
+#include "pages/DelayPage.h"
 #include "pages/GainPage.h"
 #include "pages/DynamicsPage.h"
 #include "protocol/ChannelIndex.h"
@@ -71,6 +72,7 @@ const std::vector<ResizeRule>& HeightRules()
         rules.push_back({QStringLiteral("rzgPreset"), Property::Top, 624});
         DynamicsPage::AddHeightRules(CompressorPageKind(), rules);
         DynamicsPage::AddHeightRules(GatePageKind(), rules);
+        DelayPage::AddHeightRules(rules);
         return rules;
     }();
     return built;
@@ -94,6 +96,7 @@ const std::vector<ResizeRule>& WidthRules()
         GainPage::AddWidthRules(rules);
         DynamicsPage::AddWidthRules(CompressorPageKind(), rules);
         DynamicsPage::AddWidthRules(GatePageKind(), rules);
+        DelayPage::AddWidthRules(rules);
         return rules;
     }();
     return built;

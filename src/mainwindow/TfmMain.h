@@ -9,6 +9,7 @@
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
+#include "pages/DelayPage.h"
 #include "pages/DynamicsPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
@@ -198,7 +199,7 @@ public:
     // Every member of the edited channel's group shows the value the model stored
     // (FMainPropagation.cpp). A member whose controls are missing ends the method.
     void PropagateGain(int channel, int position) override;
-    void PropagateDelay(int channel, int samples, int markerLeft);
+    void PropagateDelay(int channel, int samples, int markerLeft) override;
     void PropagateComp(int output, int field, int position) override;
     void PropagateGate(int input, int field, int position) override;
     void PropagatePhase(int channel, bool on) override;
@@ -246,6 +247,7 @@ public:
     int GetCurrentChannel() const override { return currentChannel; }
     int GetPageChannel() const override { return pageChannel; }
     const PlotMouseEdit& PlotMouse() const { return plotMouse; }
+    const DelayPage& Delays() const { return delayPage; }
     // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
     void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
     void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
@@ -504,6 +506,7 @@ private:
     DynamicsPage gatePage{*this, GatePageKind()};
     GainStripsPage gainStrips{*this};
     InputLevelEdit inputLevels{*this};
+    DelayPage delayPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

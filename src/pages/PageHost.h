@@ -45,6 +45,8 @@ public:
     virtual void ShowEqBypassText(int channel) = 0;
     // The cut filter's stages and result section from base on, with its marker.
     virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
+    // Every member of the channel's link group shows the delay: slider, texts, marker and dash line.
+    virtual void PropagateDelay(int channel, int samples, int markerLeft) = 0;
 
     // The compressor and gate pages: the language's texts, the model's dynamics setters (which
     // send unless refreshing) and the propagation of a value to the channel's linked partners.

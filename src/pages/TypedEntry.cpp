@@ -101,6 +101,6 @@ void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field)
     if (position)
         slider.SetPosition(*position);
     box.setText(field.displayText(slider.GetPosition()));
-    if (!position)
+    if (!position || field.endKeyAfterAccepted)
         SendEndKey(box);
 }

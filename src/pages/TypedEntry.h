@@ -37,6 +37,8 @@ struct TypedEntryField {
     std::function<std::optional<QByteArray>(const QByteArray& typed, const QByteArray& rest)> numberText;
     // A value exactly equal to the slider's position counts as refused, so nothing is sent.
     bool refuseSameValue = false;
+    // Boxes whose caret goes behind the text after every entry, not only after a refused one.
+    bool endKeyAfterAccepted = false;
 };
 
 // The slider units a typed text asks for, limited to min..max but not yet truncated; nothing
@@ -48,4 +50,5 @@ std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField&
 // Applies what the box holds: an accepted value moves the slider (whose own change handler
 // shows, stores and sends it); a refused one brings the slider's value back with the caret at
 // the end. Either way the box ends up showing the slider's position.
+// Fields with endKeyAfterAccepted move the caret to the end after an accepted value as well.
 void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field);

@@ -237,11 +237,6 @@ TEST_F(LinkGroups, DynamicsAndDelayShowTheirTextsOnEveryMember)
         const QString suffix = ChannelSuffix(channel);
         standIns->Slider("isCompRatio" + suffix);
         standIns->Add<LEdit>("cvdCompRatio" + suffix);
-        standIns->Slider("isDelay" + suffix);
-        standIns->Add<LEdit>("cvdDelay" + suffix);
-        standIns->Add<QWidget>("imDelay" + suffix).setGeometry(0, 0, 8, 8);
-        standIns->Add<LLabel>("lbFftDelayTime" + suffix);
-        standIns->Add<LLabel>("lbDelayLine" + suffix);
     }
     main->PropagateComp(Output2, 3, 15);
     main->UnitControl().SetDelayUnit(DelayUnitMetres);
@@ -253,7 +248,7 @@ TEST_F(LinkGroups, DynamicsAndDelayShowTheirTextsOnEveryMember)
         EXPECT_EQ(main->FindComponentAs<LSlider>("isCompRatio" + suffix)->GetPosition(), 15);
         EXPECT_EQ(main->FindComponentAs<LEdit>("cvdDelay" + suffix)->text(), "34.350 m");
         EXPECT_EQ(main->FindComponentAs<LLabel>("lbFftDelayTime" + suffix)->GetCaption(), "34.350 m");
-        EXPECT_EQ(main->FindComponentAs<LLabel>("lbFftDelayTime" + suffix)->x(), 108);
+        EXPECT_EQ(main->FindComponentAs<LLabel>("lbFftDelayTime" + suffix)->x(), 130);
         EXPECT_EQ(main->FindComponentAs<QWidget>("imDelay" + suffix)->x(), 100);
         EXPECT_EQ(main->FindComponentAs<LLabel>("lbDelayLine" + suffix)->GetCaption(), DelayLineText(100));
         EXPECT_EQ(main->FindComponentAs<LSlider>("isDelay" + suffix)->GetPosition(), 4800);
