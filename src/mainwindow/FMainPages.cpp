@@ -61,6 +61,7 @@ void TfmMain::BuildChannelPages()
     plotMouse.Bind();
     WireEqResetButtons();
     BindViewChoices();
+    effectBus.Build();
     for (int page = 0; page < PageCount; ++page)
         FindComponentAs<LBitmapButton>(PageButtonName(page))->OnClick = [this](QObject* sender) { rzbMenuInAClick(sender); };
 }

@@ -9,6 +9,7 @@
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
+#include "pages/EffectBusPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
 #include "pages/PageHost.h"
@@ -500,6 +501,7 @@ private:
     EqEditPage eqEdit{*this};
     CutFilterPage cutFilters{*this};
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
+    EffectBusPage effectBus{*this, dialogs};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

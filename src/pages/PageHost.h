@@ -46,6 +46,11 @@ public:
     virtual void ShowEqBypassText(int channel) = 0;
     // The cut filter's stages and result section from base on, with its marker.
     virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
+    // The language table's text of the key.
+    virtual QString GetSidText(const QString& key) const = 0;
+    // The module setters the effect bus's page shares with its dialogs.
+    virtual void SetCompParam(int channel, int which, int value) = 0;
+    virtual void SetAecParam(int type, int value) = 0;
 
 protected:
     PageHost() = default;
