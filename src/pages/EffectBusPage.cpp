@@ -9,8 +9,10 @@
 #include "dialogs/FCamera.h"
 #include "dialogs/FComp.h"
 #include "dialogs/FRvb.h"
+#include "pages/ChannelNames.h"
 #include "pages/ChannelTexts.h"
 #include "pages/EffectBusLayout.h"
+#include "pages/PageControls.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
 #include "platform/LBitmapButton.h"
@@ -40,45 +42,11 @@ constexpr int AecOnOff = 5;
 // Each toggle is a group of its own; the input selectors take groups 1..8 of their box.
 constexpr int ToggleGroup = 1;
 
-QString InputMark(int input)
-{
-    return QString(QLatin1Char(static_cast<char>('A' + input)));
-}
-
 LGroupBox* PlaceGroup(QWidget& box, const char* name, const char* caption, const QRect& geometry)
 {
     auto* group = PlaceControl<LGroupBox>(box, QLatin1String(name), geometry);
     PlaceControl<LLabel>(*group, QLatin1String(caption), Layout::CaptionOf(geometry));
     return group;
-}
-
-LBitmapButton* PlaceToggle(QWidget& parent, const QString& name, const QRect& geometry, ButtonFamily family, int group)
-{
-    auto* button = PlaceControl<LBitmapButton>(parent, name, geometry);
-    button->SetFamily(family);
-    button->SetGroupIndex(group);
-    button->SetAllowAllUp(true);
-    return button;
-}
-
-LSlider* PlaceSlider(QWidget& parent, const QString& name, const QRect& geometry, Qt::Orientation orientation,
-                     int minimum, int maximum)
-{
-    auto* slider = new LSlider(orientation, &parent);
-    slider->setObjectName(name);
-    slider->setGeometry(geometry);
-    slider->SetMin(minimum);
-    slider->SetMax(maximum);
-    return slider;
-}
-
-LEdit* PlaceReadOut(QWidget& parent, const QString& name, const QRect& geometry)
-{
-    LEdit* box = PlaceControl<LEdit>(parent, name, geometry);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->SetFontColor(clLime);
-    return box;
 }
 
 // The dialog shown modally, once the window has made it.
@@ -142,7 +110,7 @@ void EffectBusPage::BuildInputSelection(QWidget& box)
                           Layout::FirstRowTop + input % Layout::SelectorsPerColumn * Layout::SelectorRowStep,
                           Layout::SelectorWidth, Layout::RowHeight);
         LBitmapButton* selector =
-            PlaceToggle(*group, "rzb" + InputMark(input) + "MatrixEff", place, ButtonFamily::Matrix, input + 1);
+            PlaceToggle(*group, "rzb" + ChannelMark(input) + "MatrixEff", place, ButtonFamily::Matrix, input + 1);
         SetTag(selector, input);
         selector->SetCaption(QStringLiteral("In%1").arg(input + 1));
         selector->SetDown(input == 0);
@@ -154,7 +122,7 @@ void EffectBusPage::BuildCompressor(QWidget& box)
 {
     LGroupBox* group = PlaceGroup(box, "rzgCompEff", "lbCompEff", Layout::CompGroup);
     LSlider* threshold =
-        PlaceSlider(*group, "isCompThresholdEff", Layout::ThresholdSlider, Qt::Horizontal, -ThresholdOffset, 40);
+        PlaceSlider(*group, "isCompThresholdEff", Layout::ThresholdSlider, -ThresholdOffset, 40);
     threshold->SetThumb(LSlider::Thumb::Blue);
     threshold->OnChange = [this](QObject*) { isCompThresholdEffChange(); };
     PlaceReadOut(*group, "cvdCompThresholdEff", Layout::ThresholdReadOut)->setText(ThresholdText(0));
@@ -171,7 +139,7 @@ void EffectBusPage::BuildCompressor(QWidget& box)
 void EffectBusPage::BuildGain(QWidget& box)
 {
     LGroupBox* group = PlaceGroup(box, "rzgGainEff", "lbGainEff", Layout::GainGroup);
-    PlaceSlider(*group, "isGainEff", Layout::GainSlider, Qt::Vertical, -GainOffset, 120)->OnChange = [this](QObject*) {
+    PlaceSlider(*group, "isGainEff", Layout::GainSlider, -GainOffset, 120, Qt::Vertical)->OnChange = [this](QObject*) {
         isGainEffChange();
     };
     PlaceReadOut(*group, "cvdGainEff", Layout::GainReadOut)->setText(FormatGainText(0));
@@ -187,7 +155,9 @@ void EffectBusPage::isGainEffChange()
     if (!readOut || !slider)
         return;
     readOut->setText(FormatGainText(slider->GetPosition()));
-    host.UnitControl().SetGain(Bus, static_cast<std::uint16_t>(slider->GetPosition() - slider->GetMin()));
+    // A refresh leaves the model as it stands, a stored gain beyond the fader's reach included.
+    if (!host.IsRefreshing())
+        host.UnitControl().SetGain(Bus, static_cast<std::uint16_t>(slider->GetPosition() - slider->GetMin()));
 }
 
 void EffectBusPage::rzbMuteEffClick(QObject* sender)
@@ -232,20 +202,21 @@ void EffectBusPage::rzbOnOffEffClick(QObject* sender)
 
 void EffectBusPage::rzbCameraOnOffEffClick(QObject* sender)
 {
-    ShowSwitchCaption(sender);
-    LUnitControl& model = host.UnitControl();
-    TwoWordsAndHalf block = model.GetCameraTracking();
-    block.h = IsDown(sender) ? 1 : 0;
-    model.SetCameraTracking(block);
+    SwitchMixGateBlock(sender, &LUnitControl::GetCameraTracking, &LUnitControl::SetCameraTracking);
 }
 
 void EffectBusPage::rzbAutoMixOnOffEffClick(QObject* sender)
 {
+    SwitchMixGateBlock(sender, &LUnitControl::GetAutoMix, &LUnitControl::SetAutoMix);
+}
+
+void EffectBusPage::SwitchMixGateBlock(QObject* sender, BlockGetter get, BlockSetter set)
+{
     ShowSwitchCaption(sender);
     LUnitControl& model = host.UnitControl();
-    TwoWordsAndHalf block = model.GetAutoMix();
+    TwoWordsAndHalf block = (model.*get)();
     block.h = IsDown(sender) ? 1 : 0;
-    model.SetAutoMix(block);
+    (model.*set)(block);
 }
 
 void EffectBusPage::rzbAecOnOffEffClick(QObject* sender)
@@ -353,10 +324,10 @@ void EffectBusPage::ShowSwitchCaption(QObject* sender)
 
 void EffectBusPage::ShowInputFeed(int input, bool feeds)
 {
-    if (auto* selector = host.FindControlAs<LBitmapButton>("rzb" + InputMark(input) + "MatrixEff"))
+    if (auto* selector = host.FindControlAs<LBitmapButton>("rzb" + ChannelMark(input) + "MatrixEff"))
         selector->SetDown(feeds);
     // The block diagram's label of the input, where the window has the diagram.
-    if (auto* label = host.FindControlAs<LLabel>("lbMatrixDelayIn" + InputMark(input)))
+    if (auto* label = host.FindControlAs<LLabel>("lbMatrixDelayIn" + ChannelMark(input)))
         label->SetFontColor(feeds ? clLime : clWhite);
 }
 

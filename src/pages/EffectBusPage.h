@@ -3,10 +3,11 @@
 #include <QString>
 
 class EditorDialogs;
-class LBitmapButton;
+class LUnitControl;
 class PageHost;
 class QObject;
 class QWidget;
+struct TwoWordsAndHalf;
 
 // The effect bus's page (page 18) beside its EQ: the bus's gain and mute, the inputs that feed
 // it, its compressor threshold, the on/off switches of the echo and reverb effect, camera
@@ -45,12 +46,17 @@ public:
     void RefreshThresholdGainAndMute();
 
 private:
+    using BlockGetter = TwoWordsAndHalf (LUnitControl::*)() const;
+    using BlockSetter = void (LUnitControl::*)(TwoWordsAndHalf);
+
     void BuildInputSelection(QWidget& box);
     void BuildCompressor(QWidget& box);
     void BuildGain(QWidget& box);
     // Down with the "on" caption, or up with the "off" one.
     void ShowSwitch(const QString& name, bool on);
     void ShowSwitchCaption(QObject* sender);
+    // The automatic mixer's or camera's block as stored, with the switch's state as its on/off.
+    void SwitchMixGateBlock(QObject* sender, BlockGetter get, BlockSetter set);
     // The selector's down state and the block diagram's label of the input, when it has one.
     void ShowInputFeed(int input, bool feeds);
 

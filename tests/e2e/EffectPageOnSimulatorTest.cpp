@@ -31,6 +31,11 @@ protected:
 
 TEST_F(EffectPageOnSimulator, PageAndDialogEditsReachTheProcessorAndAreReadBack)
 {
+    // The bus compressor at -40 dB, where no dialog starts.
+    zpt550sim::UnitImage image = device.Image();
+    image[layout::Effect + ThresholdField] = 100;
+    image[layout::Effect + ThresholdField + 1] = 0;
+    device.SetImage(image);
     ConnectAndReadOut();
     ClickOn(OnPage<LBitmapButton>("rzbMenuEff"));
     ASSERT_EQ(main->GetCurrentPage(), 18);
@@ -46,7 +51,7 @@ TEST_F(EffectPageOnSimulator, PageAndDialogEditsReachTheProcessorAndAreReadBack)
             dialog, [&] { ClickOn(OnPage<LBitmapButton>("rzbCompSetEff")); },
             [&] {
                 EXPECT_TRUE(dialog.IsModal());
-                EXPECT_EQ(fader.GetPosition(), Word(ThresholdField) - 180) << "loaded from the model";
+                EXPECT_EQ(fader.GetPosition(), -80) << "loaded from the model";
                 ClickOn(fader);
                 PressKey(Qt::Key_End);
                 PressKey(Qt::Key_Escape);
