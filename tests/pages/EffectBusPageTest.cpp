@@ -1,6 +1,7 @@
 #include "pages/EditedPage.h"
 
 #include "controls/LMyFFTDrawPhase.h"
+#include "controls/LProgressBar.h"
 #include "dialogs/FAec.h"
 #include "dialogs/FAutoMix.h"
 #include "dialogs/FCamera.h"
@@ -10,8 +11,10 @@
 #include "platform/LComboBox.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
+#include "platform/LLed.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
+#include "protocol/LevelReply.h"
 
 #include "support/FormControl.h"
 
@@ -229,6 +232,19 @@ TEST_F(EffectBusPage, ARefreshSetsEveryControlAndSendsNothing)
     EXPECT_TRUE(Get<LBitmapButton>("rzbMuteEff").GetDown());
     EXPECT_EQ(main->PlotControlOf(Bus).FreeTextDisplay().text, "BYPASS");
     EXPECT_EQ(Model().GetGain(Bus), 80) << "the refresh leaves the model as it was";
+}
+
+TEST_F(EffectBusPage, LevelRepliesDriveThePagesMeterAndItsLimitingLed)
+{
+    Store([](LUnitControl& model) { model.SetCompressor(Bus, {2, 160u << 16}); });
+    std::vector<std::uint8_t> levels(LevelReply::Size, 0);
+    levels[20] = 0x01; // the bus compressor limits
+    main->ShowLevels(levels);
+    EXPECT_EQ(Get<LProgressBar>("pbLevelEff").GetPosition(), 9);
+    EXPECT_TRUE(Get<LLed>("ilrCompLedEff").GetActive());
+    main->ClearLevelMeters();
+    EXPECT_EQ(Get<LProgressBar>("pbLevelEff").GetPosition(), 0);
+    EXPECT_FALSE(Get<LLed>("ilrCompLedEff").GetActive());
 }
 
 // Each set button loads its dialog from the model, then shows it; opening sends nothing.
