@@ -121,8 +121,7 @@ void EffectBusPage::BuildInputSelection(QWidget& box)
 void EffectBusPage::BuildCompressor(QWidget& box)
 {
     LGroupBox* group = PlaceGroup(box, "rzgCompEff", "lbCompEff", Layout::CompGroup);
-    LSlider* threshold =
-        PlaceSlider(*group, "isCompThresholdEff", Layout::ThresholdSlider, -ThresholdOffset, 40);
+    LSlider* threshold = PlaceSlider(*group, "isCompThresholdEff", Layout::ThresholdSlider, -ThresholdOffset, 40);
     threshold->SetThumb(LSlider::Thumb::Blue);
     threshold->OnChange = [this](QObject*) { isCompThresholdEffChange(); };
     PlaceReadOut(*group, "cvdCompThresholdEff", Layout::ThresholdReadOut)->setText(ThresholdText(0));
