@@ -65,6 +65,7 @@ void TfmMain::BuildChannelPages()
     BindViewChoices();
     compressorPage.Build();
     gatePage.Build();
+    effectBus.Build();
     for (int page = 0; page < PageCount; ++page)
         FindComponentAs<LBitmapButton>(PageButtonName(page))->OnClick = [this](QObject* sender) { rzbMenuInAClick(sender); };
 }

@@ -36,7 +36,9 @@ void TfmMain::RefreshChannelPages()
         ShowStoredLinks(input);
     }
     ShowChannelName(ChannelIndex::EffectChannel);
+    effectBus.RefreshInputsAndSwitches();
     RefreshBandEditor(ChannelIndex::EffectChannel);
+    effectBus.RefreshThresholdGainAndMute();
     ShowEqBypassText(ChannelIndex::EffectChannel);
     for (int output = ChannelIndex::FirstOutput; output < ChannelIndex::FirstOutput + ChannelsPerSide; ++output) {
         ShowChannelName(output);

@@ -11,6 +11,7 @@
 #include "pages/CutFilterPage.h"
 #include "pages/DelayPage.h"
 #include "pages/DynamicsPage.h"
+#include "pages/EffectBusPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
 #include "pages/GainStripsPage.h"
@@ -507,6 +508,7 @@ private:
     GainStripsPage gainStrips{*this};
     InputLevelEdit inputLevels{*this};
     DelayPage delayPage{*this};
+    EffectBusPage effectBus{*this, dialogs};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

@@ -53,6 +53,8 @@ public:
     virtual QString GetSidText(const QString& key) const = 0;
     virtual void SetCompParam(int channel, int which, int value) = 0;
     virtual void SetGateParam(int input, int which, int value) = 0;
+    // The module setter the effect bus's page shares with its dialogs.
+    virtual void SetAecParam(int type, int value) = 0;
     virtual void PropagateComp(int output, int field, int position) = 0;
     virtual void PropagateGate(int input, int field, int position) = 0;
     // Every member of the edited channel's group shows the value the model stored; polarity,

@@ -5,6 +5,7 @@
 #include "controls/MyPEQAllpass.h"
 #include "pages/ChannelPageLayout.h"
 #include "pages/ChannelTexts.h"
+#include "pages/PageControls.h"
 #include "pages/PlaceControl.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
@@ -36,26 +37,6 @@ constexpr int PhaseGroup = 4;
 constexpr int MuteGroup = 5;
 constexpr int LowCutBypassGroup = 6;
 constexpr int HighCutBypassGroup = 7;
-
-LEdit* PlaceReadOut(QWidget& parent, const QString& name, const QRect& geometry)
-{
-    LEdit* box = PlaceControl<LEdit>(parent, name, geometry);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->SetFontColor(clLime);
-    return box;
-}
-
-LSlider* PlaceSlider(QWidget& parent, const QString& name, const QRect& geometry, int min, int max,
-                     Qt::Orientation orientation = Qt::Horizontal)
-{
-    auto* slider = new LSlider(orientation, &parent);
-    slider->setObjectName(name);
-    slider->setGeometry(geometry);
-    slider->SetMin(min);
-    slider->SetMax(max);
-    return slider;
-}
 
 void BuildEqSliders(QWidget& box, const QString& side)
 {
@@ -95,15 +76,6 @@ void BuildCutFilter(QWidget& box, const QString& side, const QString& which, int
     auto* slope = PlaceControl<LComboBox>(box, "rzc" + which + "Slop" + side, Layout::CutSlope.translated(origin));
     slope->addItems(CutSlopeItems());
     slope->SetItemIndex(0);
-}
-
-LBitmapButton* PlaceToggle(QWidget& parent, const QString& name, const QRect& geometry, ButtonFamily family, int group)
-{
-    auto* button = PlaceControl<LBitmapButton>(parent, name, geometry);
-    button->SetFamily(family);
-    button->SetGroupIndex(group);
-    button->SetAllowAllUp(true);
-    return button;
 }
 
 void BuildInputLevel(QWidget& box)
