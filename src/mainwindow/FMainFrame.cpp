@@ -125,6 +125,7 @@ void TfmMain::BuildPages(QWidget& container)
 
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);
+    matrixPage.Build();
 }
 
 void TfmMain::BuildPresetBox(QWidget& client)

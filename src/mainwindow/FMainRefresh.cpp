@@ -45,6 +45,7 @@ void TfmMain::RefreshFromUnit()
         RefreshChannelPages();
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
+        matrixPage.RepaintRoutes();
         ShowWorkStatus();
         RefreshModuleDialogs();
         ShowLinkedChannels();

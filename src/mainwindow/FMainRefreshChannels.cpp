@@ -37,6 +37,7 @@ void TfmMain::RefreshChannelPages()
     ShowEqBypassText(ChannelIndex::EffectChannel);
     for (int output = ChannelIndex::FirstOutput; output < ChannelIndex::FirstOutput + ChannelsPerSide; ++output) {
         ShowChannelName(output);
+        matrixPage.RefreshCrosspoints(output);
         if (output == pageChannel)
             LoadSharedPage(output);
         RefreshBandEditor(output);

@@ -11,6 +11,7 @@
 #include "pages/CutFilterPage.h"
 #include "pages/EqEditPage.h"
 #include "pages/GainPage.h"
+#include "pages/MatrixPage.h"
 #include "pages/PageHost.h"
 #include "pages/PlotMouseEdit.h"
 #include "platform/LForm.h"
@@ -246,6 +247,7 @@ public:
     int GetCurrentChannel() const override { return currentChannel; }
     int GetPageChannel() const override { return pageChannel; }
     const PlotMouseEdit& PlotMouse() const { return plotMouse; }
+    MatrixPage& Matrix() { return matrixPage; }
     // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
     void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
     void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
@@ -258,7 +260,7 @@ public:
     void FormResize();
     // The design size is the outer size, frame included, where the window system reports a frame.
     void FitOuterSize();
-    int GetExtraHeight() const { return extraHeight; }
+    int GetExtraHeight() const override { return extraHeight; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
@@ -500,6 +502,7 @@ private:
     EqEditPage eqEdit{*this};
     CutFilterPage cutFilters{*this};
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
+    MatrixPage matrixPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

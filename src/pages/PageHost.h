@@ -39,6 +39,8 @@ public:
     // leader) and the channel the shared page was loaded for.
     virtual int GetCurrentChannel() const = 0;
     virtual int GetPageChannel() const = 0;
+    // How much taller than its design height the window was at its last layout.
+    virtual int GetExtraHeight() const = 0;
 
     // The band on the EQ sliders and read-outs of the channel's page; quiet while refreshing.
     virtual void ShowEqValues(int channel, bool enabled, double q, double gainDb, double freqHz) = 0;
