@@ -122,6 +122,7 @@ void TfmMain::BuildPages(QWidget& container)
     for (std::size_t i = 0; i < plotControls.size(); ++i)
         SetUpResponsePlot(*plotControls[i], static_cast<int>(i));
     gainPage.Build();
+    blockDiagram.Build();
 
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);

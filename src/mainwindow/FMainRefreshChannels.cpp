@@ -8,10 +8,8 @@
 #include "controls/MyPEQAllpass.h"
 #include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/LBitmapButton.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
-#include "protocol/NameBytes.h"
 #include "protocol/ValueCoding.h"
 
 namespace {
@@ -51,12 +49,6 @@ void TfmMain::ShowStoredLinks(int channel)
 {
     if (dialogs.fmLinkSel)
         dialogs.fmLinkSel->ShowLinkMask(channel, GetLinkMask(channel));
-}
-
-void TfmMain::ShowChannelName(int channel)
-{
-    if (auto* pageButton = FindComponentAs<LBitmapButton>("rzbMenu" + ChannelSuffix(channel)))
-        pageButton->setToolTip(NameText(unitControl->GetChannelName(channel)));
 }
 
 void TfmMain::RefreshBandEditor(int channel)

@@ -6,6 +6,7 @@
 #include "mainwindow/AckState.h"
 #include "mainwindow/AwaitedReply.h"
 #include "mainwindow/LevelDisplay.h"
+#include "pages/BlockDiagramPage.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
@@ -262,6 +263,13 @@ public:
     void FitOuterSize();
     int GetExtraHeight() const override { return extraHeight; }
 
+    // Channel names (FMainChannelNames.cpp). A channel without its name label or page button
+    // is neither shown, stored nor sent.
+    ChannelNameBytes GetChannelName(int channel) const override;
+    void SetChannelName(int channel, const ChannelNameBytes& name) override;
+    void EditChannelName(int channel, const QString& name) override;
+    const BlockDiagramPage& BlockDiagram() const { return blockDiagram; }
+
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
     void closeEvent(QCloseEvent* event) override;
@@ -439,6 +447,8 @@ private:
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
     void ShowChannelName(int channel);
+    // The text on the channel's name label and page-button hint; false when either is missing.
+    bool ShowNameText(int channel, const QString& text);
     void ShowWorkStatus();
     // The link dialog, once it exists, keeps the stored groups and captions the page buttons.
     void ShowStoredLinks(int channel);
@@ -502,6 +512,7 @@ private:
     EqEditPage eqEdit{*this};
     CutFilterPage cutFilters{*this};
     PlotMouseEdit plotMouse{*this, eqEdit, cutFilters};
+    BlockDiagramPage blockDiagram{*this};
     MatrixPage matrixPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};

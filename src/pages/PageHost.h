@@ -48,6 +48,8 @@ public:
     virtual void ShowEqBypassText(int channel) = 0;
     // The cut filter's stages and result section from base on, with its marker.
     virtual void BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int base, int channel) = 0;
+    // The name dialog of input or output channel, filled with the name as a label shows it.
+    virtual void EditChannelName(int channel, const QString& name) = 0;
 
 protected:
     PageHost() = default;
