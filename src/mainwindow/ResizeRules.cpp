@@ -3,6 +3,7 @@
 #include "pages/SharedChannelPage.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/GainPage.h"
+#include "pages/MatrixPage.h"
 #include "protocol/ChannelIndex.h"
 
 namespace {
@@ -68,6 +69,7 @@ const std::vector<ResizeRule>& HeightRules()
         AddFamily(rules, {QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")}, Property::Height, 255);
         AddFamily(rules, {QStringLiteral("ipComp"), QStringLiteral("ipGate")}, Property::Height, 230);
         rules.push_back({QStringLiteral("rzgPreset"), Property::Top, 624});
+        MatrixPage::AddHeightRules(rules);
         return rules;
     }();
     return built;
@@ -89,6 +91,7 @@ const std::vector<ResizeRule>& WidthRules()
         AddFamily(rules, ChannelPlots(), Property::Width, 1070);
         ChannelBoxPage::AddWidthRules(rules);
         GainPage::AddWidthRules(rules);
+        MatrixPage::AddWidthRules(rules);
         return rules;
     }();
     return built;

@@ -1,6 +1,7 @@
 #include "pages/MatrixPage.h"
 
 #include "pages/ChannelNames.h"
+#include "pages/HandCursor.h"
 #include "pages/MatrixPageLayout.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
@@ -108,6 +109,7 @@ void MatrixPage::Build()
         PlaceLine(*diagram, "AuxMixLine1", Layout::MixDownLine);
         PlaceLine(*diagram, "AuxMixLine2", Layout::MixAcrossLine);
     }
+    BuildStages();
     auto* parameters = host.FindControlAs<QWidget>("rzgParamMatrix");
     if (!parameters)
         return;
@@ -169,6 +171,7 @@ void MatrixPage::BuildStages()
             label->SetFontColor(clWhite);
             label->SetCaption(QString::fromLatin1(stage.caption));
             label->OnClick = [this, handler = handlerOf(stage.opens)](QObject* sender) { (this->*handler)(sender); };
+            BindHandCursor(*label);
         }
         if (row.channel == EffectChannel) {
             const int middle = panel->height() / 2;

@@ -18,12 +18,9 @@ class MatrixPage {
 public:
     explicit MatrixPage(PageHost& host) : host(host) {}
 
-    // The route area and mix path in the diagram's box and the crosspoint columns in the page's
-    // parameter box.
+    // The route area and mix path in the diagram's box, the stages into the diagram's panels,
+    // and the crosspoint columns in the page's parameter box.
     void Build();
-    // The stage labels, their blocks and the bus's mix entry, into the diagram's panels as they
-    // are found by name; a row whose panel is missing gets none.
-    void BuildStages();
 
     // One routine for the crosspoints of every output channel: the clicked button has flipped
     // already, and its Tag is the source's bit in the output's mask.
@@ -48,6 +45,9 @@ public:
     static void AddWidthRules(std::vector<ResizeRule>& rules);
 
 private:
+    // The stage labels, their blocks and the bus's mix entry, into the panels as they are found
+    // by name; a row whose panel is missing gets none.
+    void BuildStages();
     void PaintRoutes(QPainter& canvas) const;
     // Performs the click of the page's menu button; false when there is none.
     bool OpenPage(const QString& menuButton) const;
