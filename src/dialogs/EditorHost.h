@@ -103,6 +103,12 @@ public:
     virtual void StoreEchoParams(std::uint32_t first, std::uint32_t second) = 0;
     virtual void StoreReverbParams(std::uint32_t first, std::uint32_t second) = 0;
 
+    // The stored name of channel 0..15 or 18; not necessarily ended by a zero byte.
+    virtual ChannelNameBytes GetChannelName(int channel) const = 0;
+    // Shown on the block diagram and the page button's hint, stored, and unless refreshing
+    // sent forced.
+    virtual void SetChannelName(int channel, const ChannelNameBytes& name) = 0;
+
 protected:
     EditorHost() = default;
     ~EditorHost() = default;

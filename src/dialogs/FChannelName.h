@@ -1,9 +1,35 @@
 #pragma once
 
 #include "dialogs/EditorForm.h"
+#include "protocol/Commands.h"
 
-// The name dialog of one channel.
-class TfmChannelName : public TitledDialog {
+class LEdit;
+
+// The name dialog of one input or output, opened from its name label on the block diagram.
+// OK hands the typed name to the main window, which shows, stores and sends it, changed or not.
+class TfmChannelName : public EditorForm {
+    Q_OBJECT
 public:
-    explicit TfmChannelName(EditorHost& host) : TitledDialog(host, "fmChannelName", "SID_CH_NAME") {}
+    explicit TfmChannelName(EditorHost& host);
+
+    // The channel renamed: 0..7 an input, 8..15 an output, 18 the effect bus.
+    void SetChannel(int channel);
+    int GetChannel() const { return channel; }
+    void SetName(const ChannelNameBytes& name);
+
+    void FormActivate();
+    void btnOKClick();
+    void bnCancelClick();
+
+protected:
+    void FormShow() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    LLabel* lbChannelName;
+    LLabel* lbChannel;
+    LEdit* edName;
+    LBitmapButton* btnOK;
+    LBitmapButton* bnCancel;
+    int channel = 0;
 };

@@ -123,9 +123,11 @@ void TfmMain::BuildPages(QWidget& container)
     for (std::size_t i = 0; i < plotControls.size(); ++i)
         SetUpResponsePlot(*plotControls[i], static_cast<int>(i));
     gainPage.Build();
+    blockDiagram.Build();
 
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftComp"), "ipComp", Layout::TransferPlot);
     PlaceControl<LXYPlot>(*FindComponentAs<QWidget>("rzgFftGate"), "ipGate", Layout::TransferPlot);
+    matrixPage.Build();
 }
 
 void TfmMain::BuildPresetBox(QWidget& client)

@@ -46,6 +46,7 @@ void TfmMain::RefreshFromUnit()
         delayPage.ShowDelayUnit();
         if (dialogs.fmTest)
             dialogs.fmTest->ShowTestSignal(unitControl->GetTestSignal(), unitControl->GetTestFrequency());
+        matrixPage.RepaintRoutes();
         ShowWorkStatus();
         RefreshModuleDialogs();
         ShowLinkedChannels();

@@ -8,10 +8,8 @@
 #include "controls/MyPEQAllpass.h"
 #include "pages/SharedChannelPage.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/LBitmapButton.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/LUnitControl.h"
-#include "protocol/NameBytes.h"
 #include "protocol/ValueCoding.h"
 
 namespace {
@@ -42,6 +40,7 @@ void TfmMain::RefreshChannelPages()
     ShowEqBypassText(ChannelIndex::EffectChannel);
     for (int output = ChannelIndex::FirstOutput; output < ChannelIndex::FirstOutput + ChannelsPerSide; ++output) {
         ShowChannelName(output);
+        matrixPage.RefreshCrosspoints(output);
         if (output == pageChannel)
             LoadSharedPage(output);
         RefreshBandEditor(output);
@@ -58,12 +57,6 @@ void TfmMain::ShowStoredLinks(int channel)
 {
     if (dialogs.fmLinkSel)
         dialogs.fmLinkSel->ShowLinkMask(channel, GetLinkMask(channel));
-}
-
-void TfmMain::ShowChannelName(int channel)
-{
-    if (auto* pageButton = FindComponentAs<LBitmapButton>("rzbMenu" + ChannelSuffix(channel)))
-        pageButton->setToolTip(NameText(unitControl->GetChannelName(channel)));
 }
 
 void TfmMain::RefreshBandEditor(int channel)

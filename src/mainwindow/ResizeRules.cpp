@@ -5,6 +5,7 @@
 #include "pages/DelayPage.h"
 #include "pages/GainPage.h"
 #include "pages/DynamicsPage.h"
+#include "pages/MatrixPage.h"
 #include "protocol/ChannelIndex.h"
 
 namespace {
@@ -73,6 +74,7 @@ const std::vector<ResizeRule>& HeightRules()
         DynamicsPage::AddHeightRules(CompressorPageKind(), rules);
         DynamicsPage::AddHeightRules(GatePageKind(), rules);
         DelayPage::AddHeightRules(rules);
+        MatrixPage::AddHeightRules(rules);
         return rules;
     }();
     return built;
@@ -97,6 +99,7 @@ const std::vector<ResizeRule>& WidthRules()
         DynamicsPage::AddWidthRules(CompressorPageKind(), rules);
         DynamicsPage::AddWidthRules(GatePageKind(), rules);
         DelayPage::AddWidthRules(rules);
+        MatrixPage::AddWidthRules(rules);
         return rules;
     }();
     return built;

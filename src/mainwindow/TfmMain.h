@@ -6,6 +6,7 @@
 #include "mainwindow/AckState.h"
 #include "mainwindow/AwaitedReply.h"
 #include "mainwindow/LevelDisplay.h"
+#include "pages/BlockDiagramPage.h"
 #include "pages/ChannelBoxPage.h"
 #include "pages/CurveDirtyMasks.h"
 #include "pages/CutFilterPage.h"
@@ -16,6 +17,7 @@
 #include "pages/GainPage.h"
 #include "pages/GainStripsPage.h"
 #include "pages/InputLevelEdit.h"
+#include "pages/MatrixPage.h"
 #include "pages/PageHost.h"
 #include "pages/PlotMouseEdit.h"
 #include "platform/LForm.h"
@@ -249,6 +251,7 @@ public:
     int GetPageChannel() const override { return pageChannel; }
     const PlotMouseEdit& PlotMouse() const { return plotMouse; }
     const DelayPage& Delays() const { return delayPage; }
+    MatrixPage& Matrix() { return matrixPage; }
     // Channel response curves and their magnitude/phase view (FMainCurves.cpp).
     void UpdateEqCurve(LMyFFTDrawPhase& plotControl);
     void UpdateLowCutCurve(LMyFFTDrawPhase& plotControl);
@@ -269,6 +272,14 @@ public:
     void SelectGateChannel(int input) { gatePage.SelectChannel(input); }
     int GetCompChannel() const { return compressorPage.SelectedChannel(); }
     int GetGateChannel() const { return gatePage.SelectedChannel(); }
+    int GetExtraHeight() const override { return extraHeight; }
+
+    // Channel names (FMainChannelNames.cpp). A channel without its name label or page button
+    // is neither shown, stored nor sent.
+    ChannelNameBytes GetChannelName(int channel) const override;
+    void SetChannelName(int channel, const ChannelNameBytes& name) override;
+    void EditChannelName(int channel, const QString& name) override;
+    const BlockDiagramPage& BlockDiagram() const { return blockDiagram; }
 
 protected:
     // FormClose: the window closes only once the exit window has confirmed it.
@@ -442,6 +453,8 @@ private:
     void RefreshBandEditor(int channel);
     void RefreshChannelPages();
     void ShowChannelName(int channel);
+    // The text on the channel's name label and page-button hint; false when either is missing.
+    bool ShowNameText(int channel, const QString& text);
     void ShowWorkStatus();
     // The link dialog, once it exists, keeps the stored groups and captions the page buttons.
     void ShowStoredLinks(int channel);
@@ -509,6 +522,8 @@ private:
     InputLevelEdit inputLevels{*this};
     DelayPage delayPage{*this};
     EffectBusPage effectBus{*this, dialogs};
+    BlockDiagramPage blockDiagram{*this};
+    MatrixPage matrixPage{*this};
 
     Timer tmStartConnect{300, [this] { tmStartConnectTimer(); }};
     Timer tmDisconnect{300, [this] { tmDisconnectTimer(); }};

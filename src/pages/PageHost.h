@@ -40,6 +40,8 @@ public:
     // leader) and the channel the shared page was loaded for.
     virtual int GetCurrentChannel() const = 0;
     virtual int GetPageChannel() const = 0;
+    // How much taller than its design height the window was at its last layout.
+    virtual int GetExtraHeight() const = 0;
 
     // "BYPASS" on the channel's plot while the model has the channel's EQ bypassed.
     virtual void ShowEqBypassText(int channel) = 0;
@@ -64,6 +66,8 @@ public:
     virtual void PropagateMute(int channel, bool on) = 0;
     virtual void PropagateLine(int input, int level) = 0;
     virtual void PropagatePhantom(int input, bool on) = 0;
+    // The name dialog of input or output channel, filled with the name as a label shows it.
+    virtual void EditChannelName(int channel, const QString& name) = 0;
 
 protected:
     PageHost() = default;

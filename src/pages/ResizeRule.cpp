@@ -2,5 +2,5 @@
 
 int ResizedValue(const ResizeRule& rule, int extra)
 {
-    return rule.base + rule.numerator * extra / rule.denominator;
+    return rule.base + rule.numerator * (extra / rule.preDivisor) / rule.denominator;
 }

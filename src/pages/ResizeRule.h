@@ -13,6 +13,8 @@ struct ResizeRule {
     int base;
     int numerator = 1;   // base + numerator * extra / denominator
     int denominator = 1;
+    // Divides extra first where rows move by whole steps: (r / 9) x m is {base, m, 1, 9}.
+    int preDivisor = 1;
 };
 
 int ResizedValue(const ResizeRule& rule, int extra);

@@ -89,6 +89,14 @@ public:
     {
         Record("StoreReverbParams", {first, second});
     }
+    ChannelNameBytes GetChannelName(int channel) const override { return channelNames.at(NameSlot(channel)); }
+    void SetChannelName(int channel, const ChannelNameBytes& name) override
+    {
+        channelNames.at(NameSlot(channel)) = name;
+        namesSet.push_back({channel, name});
+    }
+    // Inputs and outputs at their channel, the effect bus last.
+    static std::size_t NameSlot(int channel) { return static_cast<std::size_t>(channel == 18 ? 16 : channel); }
 
     // A call of one of the model setters, with its arguments.
     struct ModuleCall {
@@ -111,6 +119,8 @@ public:
 
     const LanguageTable* table = &LanguageTable::English();
     std::vector<ModuleCall> moduleCalls;
+    std::array<ChannelNameBytes, 17> channelNames{};
+    std::vector<std::pair<int, ChannelNameBytes>> namesSet;
     // Every channel leads a group of its own, as in the default image.
     std::array<int, 16> linkMasks{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
     std::uint8_t deviceId = 1;

@@ -4,6 +4,7 @@
 #include "controls/MyPEQAllpass.h"
 #include "pages/SharedChannelPage.h"
 #include "platform/LComboBox.h"
+#include "platform/LLabel.h"
 #include "platform/LEdit.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
@@ -150,13 +151,18 @@ TEST_F(WholeRefresh, BypassTextFollowsEachChannelsOwnBypassState)
     EXPECT_EQ(PlotControl(18).FreeTextDisplay().text, "");
 }
 
-TEST_F(WholeRefresh, PageButtonsTakeTheChannelNamesAsHints)
+TEST_F(WholeRefresh, NameLabelsAndPageButtonsTakeTheChannelNames)
 {
     Model().SetChannelName(3, ToChannelNameBytes("Lectern"));
     Model().SetChannelName(18, ToChannelNameBytes("Bus"));
+    Model().SetChannelName(12, ToChannelNameBytes("Foyer"));
     main->RefreshFromUnit();
     EXPECT_EQ(Get<LBitmapButton>("rzbMenuInD").toolTip(), "Lectern");
+    EXPECT_EQ(Get<LLabel>("lbMatrixChNameInD").GetCaption(), "Lectern");
     EXPECT_EQ(Get<LBitmapButton>("rzbMenuEff").toolTip(), "Bus");
+    EXPECT_EQ(Get<LLabel>("lbMatrixChNameEff").GetCaption(), "Bus");
+    EXPECT_EQ(Get<LBitmapButton>("rzbMenuOut5").toolTip(), "Foyer");
+    EXPECT_EQ(Get<LLabel>("lbMatrixChNameOut5").GetCaption(), "Foyer");
     EXPECT_EQ(Get<LBitmapButton>("rzbMenuOut1").toolTip(), "Out1");
 }
 
