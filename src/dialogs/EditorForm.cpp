@@ -3,6 +3,7 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LLabel.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -25,6 +26,13 @@ void EditorForm::showEvent(QShowEvent* event)
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LForm::showEvent(event);
+}
+
+void EditorForm::changeEvent(QEvent* event)
+{
+    LForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
 }
 
 LLabel* EditorForm::AddLabel(const QString& name, const QRect& geometry)

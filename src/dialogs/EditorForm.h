@@ -25,6 +25,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // What the form captions when it is shown; runs before it appears.
     virtual void FormShow() {}
+    // What the form does each time it becomes the active window.
+    virtual void FormActivate() {}
+    void changeEvent(QEvent* event) override;
 
     LLabel* AddLabel(const QString& name, const QRect& geometry);
     LBitmapButton* AddButton(const QString& name, const QRect& geometry);

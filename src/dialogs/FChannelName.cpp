@@ -7,7 +7,6 @@
 #include "protocol/ChannelIndex.h"
 #include "protocol/NameBytes.h"
 
-#include <QEvent>
 
 namespace Layout = ChannelNameLayout;
 
@@ -59,13 +58,6 @@ void TfmChannelName::FormShow()
     lbChannelName->SetCaption(Sid("SID_CH_NAME"));
     btnOK->SetCaption(Sid("SID_EXIT_OK"));
     bnCancel->SetCaption(Sid("SID_EXIT_CANCEL"));
-}
-
-void TfmChannelName::changeEvent(QEvent* event)
-{
-    EditorForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }
 
 void TfmChannelName::FormActivate()

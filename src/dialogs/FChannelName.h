@@ -17,13 +17,12 @@ public:
     int GetChannel() const { return channel; }
     void SetName(const ChannelNameBytes& name);
 
-    void FormActivate();
+    void FormActivate() override;
     void btnOKClick();
     void bnCancelClick();
 
 protected:
     void FormShow() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     LLabel* lbChannelName;

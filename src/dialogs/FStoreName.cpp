@@ -8,7 +8,6 @@
 #include "protocol/NameBytes.h"
 #include "protocol/PresetListText.h"
 
-#include <QEvent>
 
 namespace Layout = PresetDialogsLayout;
 
@@ -64,13 +63,6 @@ void TfmStoreName::FormShow()
     lblPresetName->SetCaption(Sid("SID_PST_NAME"));
     btnOK->SetCaption(Sid("SID_EXIT_OK"));
     bnCancel->SetCaption(Sid("SID_EXIT_CANCEL"));
-}
-
-void TfmStoreName::changeEvent(QEvent* event)
-{
-    EditorForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }
 
 void TfmStoreName::FormActivate()

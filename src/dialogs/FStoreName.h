@@ -33,11 +33,10 @@ public:
     void bnCancelClick();
     // Store mode: the name is focused and selected, so that typing replaces it; recall mode:
     // the name is only shown.
-    void FormActivate();
+    void FormActivate() override;
 
 protected:
     void FormShow() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     LLabel* lTitle;

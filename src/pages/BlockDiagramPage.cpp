@@ -5,6 +5,7 @@
 #include "pages/HandCursor.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
+#include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LLabel.h"
 #include "platform/LPanel.h"
@@ -46,8 +47,9 @@ void BlockDiagramPage::BuildRow(LPanel& panel, int channel)
     const QString suffix = ChannelSuffix(channel);
     const QString caption = input ? QStringLiteral("In%1").arg(channel + 1)
                                   : QStringLiteral("Out%1").arg(IndexInSide(channel) + 1);
-    PlaceNameLabel(panel, "lbMatrixName" + suffix, input ? Layout::InputName : Layout::OutputName, channel)
-        ->SetCaption(caption);
+    LLabel* fixed = PlaceNameLabel(panel, "lbMatrixName" + suffix, input ? Layout::InputName : Layout::OutputName, channel);
+    fixed->SetCaption(caption);
+    fixed->SetFontColor(ToTColor(Palette::SecondaryText));
     LLabel* name =
         PlaceNameLabel(panel, "lbMatrixChName" + suffix, input ? Layout::InputChannelName : Layout::OutputChannelName, channel);
     name->OnClick = [this](QObject* sender) { lbMatrixChNameInAClick(sender); };
