@@ -264,7 +264,6 @@ public:
     void FormResize();
     // The design size is the outer size, frame included, where the window system reports a frame.
     void FitOuterSize();
-    int GetExtraHeight() const { return extraHeight; }
     // The compressor and gate pages (their selected channels show their levels).
     DynamicsPage& CompressorPage() { return compressorPage; }
     DynamicsPage& GatePage() { return gatePage; }
