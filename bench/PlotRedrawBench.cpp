@@ -33,8 +33,8 @@ void FullRedraw(benchmark::State& state)
     control.SetParameterDisplay(true);
 
     for (auto _ : state) {
+        // Redraw ends with the plot page's copy onto the control, as when the plot is shown.
         control.Redraw();
-        control.UpdateCurvePage();
         benchmark::DoNotOptimize(control.Screen().constBits());
     }
 }

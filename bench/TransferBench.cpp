@@ -44,11 +44,22 @@ struct Totals {
     }
 };
 
-// Waits for the keep-alive that ends the exchange the record began with.
+// Waits for the keep-alive that ends the exchange the record began with. The record is copied
+// only when a frame was added to it, so the waiting takes no time from the editor on the same
+// thread.
 std::optional<WireExchange> AwaitKeepAlive(const zpt550sim::Device& device)
 {
     std::optional<WireExchange> exchange;
-    WaitFor([&] { return (exchange = ExchangeUpToKeepAlive(device.ReceivedFrames())).has_value(); }, GiveUpMs);
+    std::size_t seen = 0;
+    WaitFor(
+        [&] {
+            if (!device.WaitForReceivedFrames(seen + 1, std::chrono::milliseconds::zero()))
+                return false;
+            const std::vector<zpt550sim::ReceivedFrame> record = device.ReceivedFrames();
+            seen = record.size();
+            return (exchange = ExchangeUpToKeepAlive(record)).has_value();
+        },
+        GiveUpMs);
     return exchange;
 }
 

@@ -51,3 +51,21 @@ std::vector<QPoint> ThinToColumns(std::span<const QPoint> points, int width, int
     }
     return out;
 }
+
+std::vector<QPoint> DropStraightThroughPoints(std::span<const QPoint> points)
+{
+    std::vector<QPoint> out;
+    out.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!out.empty() && i + 1 < points.size()) {
+            const QPoint in = points[i] - out.back();
+            const QPoint on = points[i + 1] - points[i];
+            const long long cross = static_cast<long long>(in.x()) * on.y() - static_cast<long long>(in.y()) * on.x();
+            const long long dot = static_cast<long long>(in.x()) * on.x() + static_cast<long long>(in.y()) * on.y();
+            if (cross == 0 && dot > 0)
+                continue;
+        }
+        out.push_back(points[i]);
+    }
+    return out;
+}

@@ -14,3 +14,8 @@ inline constexpr int OffPageMargin = 4;
 // than `margin` pixels left of 0 or right of `width`, only the first and last of each run stay, so
 // the line still enters and leaves it at the same angle.
 std::vector<QPoint> ThinToColumns(std::span<const QPoint> points, int width, int margin);
+
+// A polyline without the points that lie on the straight segment between their neighbours, in
+// its direction (the pixels a pen covers stay the same; the stroker has fewer joins to make). A
+// spline through the points is not the same without them: this is for straight lines only.
+std::vector<QPoint> DropStraightThroughPoints(std::span<const QPoint> points);

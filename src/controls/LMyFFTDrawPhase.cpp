@@ -73,10 +73,7 @@ bool LMyFFTDrawPhase::FFTDraw(const double* x, const double* y, int count, int i
                               TMyPlotStyle style)
 {
     const bool existed = curves.AddPlot(x, y, count, id, color, style);
-    FindXMaxMin();
-    FindYMaxMin();
-    if (settings.autoRedraw)
-        DrawPlotsAndLabelsNoUpdate();
+    RedrawAfterCurveChange();
     return existed;
 }
 
@@ -84,11 +81,28 @@ bool LMyFFTDrawPhase::RemovePlot(int id)
 {
     if (!curves.RemovePlot(id))
         return false;
+    RedrawAfterCurveChange();
+    return true;
+}
+
+// The axis labels show the ranges, not the curves: they are drawn again only when the ranges
+// moved (auto-scaled axes) or something else they show changed since they were drawn.
+void LMyFFTDrawPhase::RedrawAfterCurveChange()
+{
+    const AxisRange x = settings.x;
+    const AxisRange y = settings.y;
     FindXMaxMin();
     FindYMaxMin();
-    if (settings.autoRedraw)
+    if (!settings.autoRedraw)
+        return;
+    const auto same = [](const AxisRange& a, const AxisRange& b) {
+        return a.min == b.min && a.max == b.max && a.format == b.format;
+    };
+    if (axisLabelsDue || !same(x, settings.x) || !same(y, settings.y)) {
         DrawPlotsAndLabelsNoUpdate();
-    return true;
+        return;
+    }
+    DrawAllPlots();
 }
 
 bool LMyFFTDrawPhase::SetPlotColor(TColor color, int id)
@@ -140,6 +154,7 @@ void LMyFFTDrawPhase::DrawPlotsAndLabelsNoUpdate()
     DrawAllPlots();
     DrawXAxisLabels();
     DrawYAxisLabels();
+    axisLabelsDue = false;
 }
 
 void LMyFFTDrawPhase::DrawAllPlots()

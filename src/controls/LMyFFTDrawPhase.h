@@ -172,6 +172,7 @@ private:
     void CopyPage(const TPaintPage& page);
     void CopyPlotPage();
     void RedrawAfterRangeChange();
+    void RedrawAfterCurveChange();
     void RelayOut();
     bool CanDraw() const;
 
@@ -209,6 +210,8 @@ private:
     std::array<BandMarker, BandMarkerCount> markers{};
     SelectedBand selected;
     bool parameterDisplay = false;
+    // Set by the settings whose setters do not redraw the axis labels themselves.
+    bool axisLabelsDue = true;
     FreeText freeText;
     Qt::MouseButton heldButton = Qt::NoButton;
     Navigation navigation = Navigation::None;

@@ -119,8 +119,8 @@ void LMyFFTDrawPhase::DrawAxis(QPainter& painter) const
 
 // Points far outside the page (beyond twice its size either way) are moved to, not drawn to,
 // so the segment leading to such a point is left out. A line is drawn thinned to a few points per
-// pixel column (the picture is the same, the stroking a fraction of the work); squares are drawn
-// at every point.
+// pixel column and without points a straight segment passes through (the picture is the same,
+// the stroking a fraction of the work); squares are drawn at every point.
 void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curve) const
 {
     if (!CanDraw() || curve.y.empty())
@@ -141,17 +141,23 @@ void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curv
     std::vector<QPoint> run;
     const auto flush = [&] {
         if (lines && run.size() > 1) {
-            const std::vector<QPoint> thinned = squares ? run : ThinToColumns(run, GetPlotWidth(), OffPageMargin);
+            const std::vector<QPoint> thinned =
+                squares ? run : DropStraightThroughPoints(ThinToColumns(run, GetPlotWidth(), OffPageMargin));
             painter.drawPolyline(thinned.data(), static_cast<int>(thinned.size()));
         }
         run.clear();
     };
     // The mapping below is plain scalar code right after Qt's drawing.
     ClearUpperVectorState();
-    run.reserve(curve.y.size());
-    for (std::size_t i = 0; i < curve.y.size(); ++i) {
-        const double px = SafePixel(ScreenX(curve.x[i]));
-        const double py = SafePixel(ScreenY(curve.y[i]));
+    const std::size_t count = curve.y.size();
+    std::vector<double> xs(count);
+    std::vector<double> ys(count);
+    AxisOffsets(settings.x, curve.x, w, xs);
+    AxisOffsets(settings.y, curve.y, h, ys);
+    run.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double px = SafePixel(xs[i]);
+        const double py = SafePixel(h - ys[i]);
         const QPoint point(static_cast<int>(px), static_cast<int>(py));
         if (px < -2 * w || px >= 3 * w || py < -2 * h || py >= 3 * h) {
             flush();

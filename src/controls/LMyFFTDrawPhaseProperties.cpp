@@ -268,9 +268,11 @@ void LMyFFTDrawPhase::SetAxisLabelFont(const PlotFont& value)
 void LMyFFTDrawPhase::SetFFTNuimber(TFFTNumber value)
 {
     settings.fftNumber = value;
+    axisLabelsDue = true;
 }
 
 void LMyFFTDrawPhase::SetSampleRate(TSampleRate value)
 {
     settings.sampleRate = value;
+    axisLabelsDue = true;
 }

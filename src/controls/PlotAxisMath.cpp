@@ -2,18 +2,26 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double PixelLimit = 1e6;
-
-} // namespace
-
 double AxisOffset(const AxisRange& axis, double value, double extent)
 {
     if (axis.format == TMyAxisFormat::Linear)
         return extent * (value - axis.min) / (axis.max - axis.min);
     const double logValue = value > 0 ? std::log10(value) : std::log10(axis.min * 0.1);
     return extent * (logValue - axis.logMin) / (axis.logMax - axis.logMin);
+}
+
+void AxisOffsets(const AxisRange& axis, std::span<const double> values, double extent, std::span<double> out)
+{
+    if (axis.format != TMyAxisFormat::Linear) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out[i] = AxisOffset(axis, values[i], extent);
+        return;
+    }
+    // The same arithmetic as AxisOffset, in a loop the compiler can vectorise.
+    const double min = axis.min;
+    const double span = axis.max - axis.min;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = extent * (values[i] - min) / span;
 }
 
 double AxisValue(const AxisRange& axis, double offset, double extent)
@@ -50,18 +58,6 @@ void SetAxisFormat(AxisRange& axis, TMyAxisFormat format)
     }
     axis.logMin = std::log10(axis.min);
     axis.logMax = std::log10(axis.max);
-}
-
-double SafePixel(double pixel)
-{
-    if (std::isnan(pixel))
-        return PixelLimit;
-    return std::fmax(-PixelLimit, std::fmin(PixelLimit, pixel));
-}
-
-int TruncPixel(double pixel)
-{
-    return static_cast<int>(SafePixel(pixel));
 }
 
 QString ValueText(double value, const LabelFormat& format)

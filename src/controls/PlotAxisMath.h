@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <span>
+
 // How an axis maps its values.
 enum class TMyAxisFormat { Linear, Log };
 
@@ -19,6 +22,8 @@ struct AxisRange {
 // Offset of a value from the axis start in pixels, 0 .. extent across the range. A Log axis
 // places values <= 0 where a tenth of its minimum would be.
 double AxisOffset(const AxisRange& axis, double value, double extent);
+// AxisOffset of each value, written to `out` (as long as `values`); one call for a whole curve.
+void AxisOffsets(const AxisRange& axis, std::span<const double> values, double extent, std::span<double> out);
 
 // The value at an offset from the axis start: the inverse of AxisOffset.
 double AxisValue(const AxisRange& axis, double offset, double extent);
@@ -34,8 +39,19 @@ void SetAxisFormat(AxisRange& axis, TMyAxisFormat format);
 
 // A pixel coordinate safe to truncate: NaN and values beyond a million pixels either way (an
 // infinite response, a marker at 0 Hz on a log axis) are held far outside any page.
-double SafePixel(double pixel);
-int TruncPixel(double pixel);
+// Inline, as a curve maps thousands of points per redraw.
+inline double SafePixel(double pixel)
+{
+    constexpr double limit = 1e6;
+    if (std::isnan(pixel))
+        return limit;
+    return pixel < -limit ? -limit : pixel > limit ? limit : pixel;
+}
+
+inline int TruncPixel(double pixel)
+{
+    return static_cast<int>(SafePixel(pixel));
+}
 
 // How values become label text.
 struct LabelFormat {

@@ -36,4 +36,20 @@ TEST(ColumnThinning, OffThePageOnlyThePointsAroundACrossingStay)
     EXPECT_TRUE(ThinToColumns(Points{}, 100, 4).empty());
 }
 
+TEST(ColumnThinning, OnlyPointsAStraightSegmentPassesThroughAreDropped)
+{
+    const struct {
+        const char* what;
+        Points in, out;
+    } cases[] = {
+        {"a level run keeps its ends", {{0, 5}, {1, 5}, {2, 5}, {3, 5}}, {{0, 5}, {3, 5}}},
+        {"a bend is kept", {{0, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}}, {{0, 5}, {1, 5}, {4, 8}}},
+        {"a reversal on the same line is kept", {{3, 10}, {3, 2}, {3, 8}}, {{3, 10}, {3, 2}, {3, 8}}},
+        {"a repeated point is not a direction", {{0, 5}, {0, 5}, {1, 5}}, {{0, 5}, {0, 5}, {1, 5}}},
+        {"two points stay", {{0, 5}, {1, 5}}, {{0, 5}, {1, 5}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DropStraightThroughPoints(c.in), c.out) << c.what;
+}
+
 } // namespace

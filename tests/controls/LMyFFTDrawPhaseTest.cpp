@@ -102,6 +102,30 @@ TEST_F(ChannelPlot, TheCurveAddedFirstLiesOnTop)
     EXPECT_EQ(ScreenPixel(2000, 6), QColor(Qt::red));
 }
 
+// A curve leaves the axis labels as they are unless what they show changed: an auto-scaled range
+// that moved, or a sample rate set since they were drawn.
+TEST_F(ChannelPlot, ANewCurveRedrawsTheAxisLabelsOnlyWhenWhatTheyShowChanged)
+{
+    const QPoint origin = control.PlotAreaOrigin();
+    const QRect yLabels(0, 0, origin.x(), control.height());
+    const QRect xLabels(0, origin.y() + control.GetPlotHeight(), control.width(),
+                        control.height() - origin.y() - control.GetPlotHeight());
+    const QImage before = control.Screen().copy();
+    const std::vector<double> level = Flat(6);
+    control.FFTDraw(level.data(), 4096, 1, clRed, TMyPlotStyle::Line);
+    EXPECT_EQ(control.Screen().copy(xLabels), before.copy(xLabels));
+
+    control.SetSampleRate(TSampleRate::n48000);
+    control.FFTDraw(level.data(), 4096, 1, clRed, TMyPlotStyle::Line);
+    EXPECT_NE(control.Screen().copy(xLabels), before.copy(xLabels)) << "the sample rate moves the frequency labels";
+
+    control.SetYAutoScale(true);
+    const QImage scaled = control.Screen().copy(yLabels);
+    const std::vector<double> higher = Flat(60);
+    control.FFTDraw(higher.data(), 4096, 2, clRed, TMyPlotStyle::Line);
+    EXPECT_NE(control.Screen().copy(yLabels), scaled) << "the range grew to the new curve";
+}
+
 TEST_F(ChannelPlot, AnExposeShowsOnlyCopiedPages)
 {
     const QImage before = control.Screen().copy();

@@ -56,3 +56,17 @@ TEST(LForm, LookupFollowsRenamedMovedAndDestroyedControls)
     delete second;
     EXPECT_EQ(form.FindComponent("lbMessage"), nullptr);
 }
+
+// Of two controls with one name, the lookup finds the one a depth-first walk meets first: a
+// control nested in an earlier box before a later sibling of that box.
+TEST(ComponentRegistry, ADuplicateNameFindsTheFirstInTreeOrder)
+{
+    QObject root;
+    auto* box = new QObject(&root);
+    auto* nested = new QObject(box);
+    nested->setObjectName("lbValue");
+    auto* later = new QObject(&root);
+    later->setObjectName("LBVALUE");
+    EXPECT_EQ(FindDescendantByName(root, "lbValue"), nested);
+    EXPECT_EQ(FindDescendantByName(*later, "lbValue"), nullptr);
+}
