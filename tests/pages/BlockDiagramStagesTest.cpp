@@ -85,14 +85,11 @@ TEST_F(BlockDiagramStages, EachStageLabelOpensThePageThatEditsIt)
 
 TEST_F(BlockDiagramStages, AnOutputDelayBringsTheOutputSlidersToTheFront)
 {
-    auto& delayParameters = Get<QWidget>("rzgParamDelay");
-    auto* outputs = new QWidget(&delayParameters);
-    outputs->setObjectName("rzpDelayOut");
-    auto* inputs = new QWidget(&delayParameters);
-    inputs->setObjectName("rzpDelayIn");
+    auto& outputs = Get<QWidget>("rzpDelayOut");
+    Get<QWidget>("rzpDelayIn").raise();
     ClickOn(Get<LLabel>("lbMatrixDelayOut2"));
     EXPECT_EQ(main->GetCurrentPage(), DelayPage);
-    EXPECT_EQ(delayParameters.children().last(), outputs);
+    EXPECT_EQ(outputs.parentWidget()->children().last(), &outputs);
 }
 
 TEST_F(BlockDiagramStages, NameLabelsAndShapesTakeNoStageClickAndStagesShowTheHand)
