@@ -81,7 +81,7 @@ bool TfmMain::LayOutExtraSize(int r, int w)
 {
     if (r >= 0) {
         extraHeight = r;
-        if (!ApplyResizeRules(HeightRules(), r) || !delayPage.PlaceRows(r))
+        if (!ApplyResizeRules(HeightRules(), r))
             return false;
     }
     return w < 0 || ApplyResizeRules(WidthRules(), w);

@@ -102,9 +102,9 @@ void DelayPage::BuildRows(QWidget& box, bool outputs)
     for (int k = 0; k < ChannelsPerSide; ++k) {
         const int channel = FirstChannel(outputs) + k;
         const QString suffix = ChannelSuffix(channel);
-        const int top = DelayRows::RowTop(0, k + 1);
+        const int top = DelayRows::RowTop(k + 1);
         auto* rowCaption = PlaceControl<LLabel>(
-            *panel, "lbDelayShow" + suffix, Layout::RowCaption.translated(0, DelayRows::RowCaptionTop(0, k + 1)), channel);
+            *panel, "lbDelayShow" + suffix, Layout::RowCaption.translated(0, DelayRows::RowCaptionTop(k + 1)), channel);
         rowCaption->SetCaption(suffix);
         rowCaption->SetFontColor(clWhite);
         rowCaption->setAlignment(Qt::AlignCenter);
@@ -348,6 +348,13 @@ void DelayPage::AddHeightRules(std::vector<ResizeRule>& rules)
 {
     for (const char* panel : {"plFftDelayIn", "plFftDelayOut"})
         rules.push_back({QLatin1String(panel), ResizeRule::Property::Height, Layout::OutputRows.height()});
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        const QString suffix = ChannelSuffix(channel);
+        const int row = channel % FirstOutput + 1;
+        for (const char* family : {"imDelay", "lbDelayLine"})
+            rules.push_back({family + suffix, ResizeRule::Property::Top, DelayRows::RowTop(row), row, 1, 8});
+        rules.push_back({"lbDelayShow" + suffix, ResizeRule::Property::Top, DelayRows::RowCaptionTop(row), row, 1, 8});
+    }
 }
 
 void DelayPage::AddWidthRules(std::vector<ResizeRule>& rules)
@@ -361,23 +368,6 @@ void DelayPage::AddWidthRules(std::vector<ResizeRule>& rules)
         rules.push_back({"lbDelayLine" + ChannelSuffix(k), Property::Width, Layout::InputLineWidth, 1, 2});
         rules.push_back({"lbDelayLine" + ChannelSuffix(FirstOutput + k), Property::Width, Layout::OutputLineWidth});
     }
-}
-
-bool DelayPage::PlaceRows(int extraHeight)
-{
-    for (int channel = 0; channel < ChannelCount; ++channel) {
-        const QString suffix = ChannelSuffix(channel);
-        auto* marker = host.FindControlAs<QWidget>("imDelay" + suffix);
-        auto* line = host.FindControlAs<QWidget>("lbDelayLine" + suffix);
-        auto* caption = host.FindControlAs<QWidget>("lbDelayShow" + suffix);
-        if (!marker || !line || !caption)
-            return false;
-        const int row = channel % FirstOutput + 1;
-        marker->move(marker->x(), DelayRows::RowTop(extraHeight, row));
-        line->move(line->x(), DelayRows::RowTop(extraHeight, row));
-        caption->move(caption->x(), DelayRows::RowCaptionTop(extraHeight, row));
-    }
-    return true;
 }
 
 bool DelayPage::PlaceMarkers()

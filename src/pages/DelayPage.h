@@ -49,8 +49,6 @@ public:
 
     static void AddHeightRules(std::vector<ResizeRule>& rules);
     static void AddWidthRules(std::vector<ResizeRule>& rules);
-    // Row tops for the extra height r; false when a row's control is missing.
-    bool PlaceRows(int extraHeight);
     // Every marker and time label placed from its slider; false when a row's control is missing.
     bool PlaceMarkers();
 

@@ -41,15 +41,14 @@ DragStep DragTo(int pointerX, int lineWidth)
     return {travel, Scale(travel, MaxSamples, lineWidth - TravelMargin)};
 }
 
-// The share of the extra height is divided before it is multiplied, so rows move in whole steps.
-int RowTop(int extraHeight, int row)
+int RowTop(int row)
 {
-    return extraHeight / 8 * row + RowStep * row - 26;
+    return RowStep * row - 26;
 }
 
-int RowCaptionTop(int extraHeight, int row)
+int RowCaptionTop(int row)
 {
-    return extraHeight / 8 * row + RowStep * row - 20;
+    return RowStep * row - 20;
 }
 
 } // namespace DelayRows

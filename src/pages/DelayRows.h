@@ -26,8 +26,9 @@ struct DragStep {
 };
 DragStep DragTo(int pointerX, int lineWidth);
 
-// Tops of row 1..8 with the window r pixels higher than designed: markers and lines, and captions.
-int RowTop(int extraHeight, int row);
-int RowCaptionTop(int extraHeight, int row);
+// Tops of row 1..8 at the design size: markers and lines, and captions. Row m moves down by
+// m whole eighths of the extra height.
+int RowTop(int row);
+int RowCaptionTop(int row);
 
 } // namespace DelayRows
