@@ -5,9 +5,9 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
-#include "protocol/LUnitControl.h"
 
 #include "DemoEditor.h"
+#include "support/LinkedGroup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +34,7 @@ void DelayDragStepToRepaintedPage(benchmark::State& state)
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }
-    main.SetRefreshing(true);
-    for (int member = Output1 + 1; member < Output1 + 4; ++member)
-        main.UnitControl().SetLinkGroup(member, 0);
-    main.UnitControl().SetLinkGroup(Output1, FourOutputs);
-    main.SetRefreshing(false);
+    LinkGroupQuietly(main, Output1, FourOutputs);
     main.FindComponentAs<LBitmapButton>("rzbMenuDelay")->Click();
     auto* line = main.FindComponentAs<LLabel>("lbDelayLineOut1");
     auto* marker = main.FindComponentAs<QWidget>("imDelayOut1");

@@ -3,9 +3,9 @@
 
 #include "platform/LBitmapButton.h"
 #include "platform/LSlider.h"
-#include "protocol/LUnitControl.h"
 
 #include "DemoEditor.h"
+#include "support/LinkedGroup.h"
 #include "support/WidgetEvents.h"
 
 #include <benchmark/benchmark.h>
@@ -22,11 +22,7 @@ void StripGainStepOnAnEightInputGroup(benchmark::State& state)
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }
-    main.SetRefreshing(true);
-    for (int member = 1; member < 8; ++member)
-        main.UnitControl().SetLinkGroup(member, 0);
-    main.UnitControl().SetLinkGroup(0, AllInputs);
-    main.SetRefreshing(false);
+    LinkGroupQuietly(main, 0, AllInputs);
     auto* slider = main.FindComponentAs<LSlider>("isGainBackupInA");
     auto* page = main.FindComponentAs<QWidget>("rzgParamGain");
     if (!slider || !page) {

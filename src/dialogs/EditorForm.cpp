@@ -1,11 +1,14 @@
 #include "dialogs/EditorForm.h"
 
 #include "platform/LBitmapButton.h"
+#include "platform/LEdit.h"
 #include "platform/LLabel.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <utility>
 
 EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSize, Border border)
     : LForm(nullptr), host(host)
@@ -49,6 +52,19 @@ LBitmapButton* EditorForm::AddButton(const QString& name, const QRect& geometry)
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
+}
+
+LEdit* EditorForm::AddNameEdit(const QRect& geometry, int maxLength, std::function<void()> onReturn)
+{
+    auto* edit = new LEdit(this);
+    edit->setObjectName("edName");
+    edit->setGeometry(geometry);
+    edit->SetMaxLength(maxLength);
+    edit->OnKeyDown = [onReturn = std::move(onReturn)](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            onReturn();
+    };
+    return edit;
 }
 
 void EditorForm::RemoveCloseBox()

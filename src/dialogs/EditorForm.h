@@ -5,7 +5,10 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class LBitmapButton;
+class LEdit;
 class LLabel;
 
 // Base of the editor's dialogs: a window of its own, captioned from the language table each
@@ -31,6 +34,9 @@ protected:
 
     LLabel* AddLabel(const QString& name, const QRect& geometry);
     LBitmapButton* AddButton(const QString& name, const QRect& geometry);
+    // The form's one-line name box "edName" of at most maxLength characters; Return (either key)
+    // runs onReturn.
+    LEdit* AddNameEdit(const QRect& geometry, int maxLength, std::function<void()> onReturn);
     // For forms whose own buttons are the only ways out.
     void RemoveCloseBox();
     // Closes the form with the result; a modal run ends with it.

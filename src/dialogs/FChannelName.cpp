@@ -14,18 +14,11 @@ TfmChannelName::TfmChannelName(EditorHost& host)
     : EditorForm(host, "fmChannelName", Layout::NameClient),
       lbChannelName(AddLabel("lbChannelName", Layout::NameHeading)),
       lbChannel(AddLabel("lbChannel", Layout::NameChannel)),
-      edName(new LEdit(this)),
+      edName(AddNameEdit(Layout::NameEdit, static_cast<int>(ChannelNameBytes{}.size()), [this] { btnOK->Click(); })),
       btnOK(AddButton("btnOK", Layout::NameOk)),
       bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
     RemoveCloseBox();
-    edName->setObjectName("edName");
-    edName->setGeometry(Layout::NameEdit);
-    edName->SetMaxLength(static_cast<int>(ChannelNameBytes{}.size()));
-    edName->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            btnOK->Click();
-    };
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
 }

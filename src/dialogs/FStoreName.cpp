@@ -15,18 +15,11 @@ TfmStoreName::TfmStoreName(EditorHost& host)
     : EditorForm(host, "fmStoreName", Layout::NameClient),
       lTitle(AddLabel("lTitle", Layout::NameKey)),
       lblPresetName(AddLabel("lblPresetName", Layout::NameHeading)),
-      edName(new LEdit(this)),
+      edName(AddNameEdit(Layout::NameEdit, static_cast<int>(PresetNameBytes{}.size()), [this] { btnOKClick(); })),
       btnOK(AddButton("btnOK", Layout::NameOk)),
       bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
     RemoveCloseBox();
-    edName->setObjectName("edName");
-    edName->setGeometry(Layout::NameEdit);
-    edName->SetMaxLength(static_cast<int>(PresetNameBytes{}.size()));
-    edName->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            btnOKClick();
-    };
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
 }

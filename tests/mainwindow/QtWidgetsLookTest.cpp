@@ -70,8 +70,9 @@ TEST_F(QtWidgetsLook, ApplicationUsesOneDarkStyleWithReadableText)
                                            std::pair{QPalette::Base, QPalette::Text},
                                            std::pair{QPalette::Button, QPalette::ButtonText},
                                            std::pair{QPalette::Highlight, QPalette::HighlightedText}}) {
-        if (background != QPalette::Highlight)
+        if (background != QPalette::Highlight) {
             EXPECT_LT(colors.color(background).lightness(), 80) << background;
+        }
         EXPECT_GT(colors.color(text).lightness() - colors.color(background).lightness(), 90) << text;
     }
     EXPECT_TRUE(QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));

@@ -9,6 +9,7 @@
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
 #include "protocol/Commands.h"
+#include "support/LinkedGroup.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
 
@@ -50,14 +51,7 @@ protected:
         main->SetRefreshing(false);
     }
     // Output 1 leads outputs 1 to 4, which give up their own groups.
-    void LinkFirstFourOutputs()
-    {
-        main->SetRefreshing(true);
-        for (int member = Output2; member <= Output4; ++member)
-            main->UnitControl().SetLinkGroup(member, 0);
-        main->UnitControl().SetLinkGroup(Output1, 0b1111);
-        main->SetRefreshing(false);
-    }
+    void LinkFirstFourOutputs() { LinkGroupQuietly(*main, Output1, 0b1111); }
 
     // The delay commands sent since the mark, as (channel, samples).
     std::vector<std::pair<int, int>> DelaysSince(std::size_t mark)

@@ -4,6 +4,7 @@
 
 #include "protocol/LUnitControl.h"
 #include "support/EventLoop.h"
+#include "support/LinkedGroup.h"
 
 #include <utility>
 #include <vector>
@@ -15,18 +16,7 @@ class StripEdit : public EditedPage {
 protected:
     using Frame = std::pair<std::uint8_t, BSTM>;
 
-    // The leader's mask holds its group; the members' own masks are cleared, as the link dialog
-    // leaves them. Written with the refreshing flag, so that nothing of the set-up is sent.
-    void Link(int leader, int mask)
-    {
-        const int sideStart = leader < 8 ? 0 : 8;
-        main->SetRefreshing(true);
-        for (int j = 0; j < 8; ++j)
-            if ((mask & (1 << j)) && sideStart + j != leader)
-                main->UnitControl().SetLinkGroup(sideStart + j, 0);
-        main->UnitControl().SetLinkGroup(leader, static_cast<std::uint16_t>(mask));
-        main->SetRefreshing(false);
-    }
+    void Link(int leader, int mask) { LinkGroupQuietly(*main, leader, static_cast<std::uint16_t>(mask)); }
     // Everything sent so far has gone out and been answered; the next frames start at the result.
     std::size_t IdleMark()
     {
