@@ -124,7 +124,9 @@ void SerialPort::Close()
 {
     if (fd < 0)
         return;
-    tcflush(fd, TCIOFLUSH);
+    // What was written still goes out (the last command before a close, such as the restart
+    // after a download, must reach the processor); only what nobody will read is dropped.
+    tcflush(fd, TCIFLUSH);
     ioctl(fd, TIOCNXCL);
     close(fd);
     fd = -1;

@@ -101,6 +101,17 @@ TEST(SerialPort, PurgesWhatWaitedBeforeOpen)
     EXPECT_EQ(ReadFromPort(port, 1), std::vector<std::uint8_t>{0x77});
 }
 
+TEST(SerialPort, WhatWasWrittenBeforeACloseStillGoesOut)
+{
+    PtyPair pty;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(pty.path, {}));
+    const std::vector<std::uint8_t> lastCommand = {0x10, 0x02, 0x01, 0x00, 0x10, 0x03};
+    ASSERT_EQ(port.Write(lastCommand, -1), SerialPort::WriteResult::Written);
+    port.Close();
+    EXPECT_EQ(pty.Read(lastCommand.size()), lastCommand);
+}
+
 TEST(SerialPort, IsHeldExclusivelyUntilClosed)
 {
     PtyPair pty;
