@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controls/ResponseGrid.h"
+#include "controls/SectionCurve.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -45,7 +44,7 @@ struct FilterSection {
     double freqHz = 1000;
     double gainDb = 0;
     double q = 0.4;
-    std::array<double, ResponseGrid::Points> curve{};
+    SectionCurve curve;
 
     void Set(double gain, double frequency, double quality, int sectionType);
     void SetStage(double gain, double frequency, double quality, int sectionType, float stageDamping,

@@ -4,6 +4,7 @@
 #include "protocol/EditorConstants.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,7 @@ void Plot::DrawTotal(int channel)
     FilterSection& total = Section(TotalSection);
     std::array<const double*, TotalSection> parts{};
     for (std::size_t s = 0; s < parts.size(); ++s)
-        parts[s] = sections[s].curve.data();
+        parts[s] = std::as_const(sections[s].curve).data();
     if (phaseMode)
         ResponseKernels::SumFolded(parts, PhaseLimit, total.curve.data());
     else

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,7 +145,7 @@ void TfmMain::BuildCutResponse(bool isHighPass, int slopeType, float freqHz, int
         result.SetStage(0, freqHz, StageQ, last.sectionType, last.damping, last.freqScale);
         std::array<const double*, StageCount> stageCurves{};
         for (std::size_t k = 0; k < stageCurves.size(); ++k)
-            stageCurves[k] = plot.Section(firstStage + static_cast<int>(k)).curve.data();
+            stageCurves[k] = std::as_const(plot.Section(firstStage + static_cast<int>(k)).curve).data();
         ResponseKernels::Sum(stageCurves, result.curve.data());
     }
     plot.DrawBandMarker(resultIndex, 0, isHighPass ? MarkerShape::HighPassBox : MarkerShape::LowPassBox);

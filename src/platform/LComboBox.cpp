@@ -16,18 +16,45 @@ constexpr double TextInset = 4;
 LComboBox::LComboBox(QWidget* parent)
     : QComboBox(parent), backColor(ToTColor(Palette::EditBackground)), fontColor(ToTColor(Palette::Text))
 {
+    settingFirstFont = true;
     setFont(ControlFont());
+    settingFirstFont = false;
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
+}
+
+void LComboBox::showPopup()
+{
+    if (!popupDressed)
+        DressPopup();
+    QComboBox::showPopup();
+}
+
+void LComboBox::changeEvent(QEvent* event)
+{
+    // QComboBox builds its whole popup list on a font change; a window holds a great many combo
+    // boxes whose lists are never opened, so the list takes the first font when it first opens.
+    if (event->type() == QEvent::FontChange && settingFirstFont) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void LComboBox::DressPopup()
+{
+    popupDressed = true;
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
     QPalette colors = view()->palette();
     colors.setColor(QPalette::Base, Palette::EditBackground);
     colors.setColor(QPalette::Text, Palette::Text);
     colors.setColor(QPalette::Highlight, Palette::Focus);
     colors.setColor(QPalette::HighlightedText, Qt::white);
     view()->setPalette(colors);
-    connect(this, &QComboBox::activated, this, [this] {
-        if (OnChange)
-            OnChange(this);
-    });
 }
 
 void LComboBox::SetItemIndex(int index)

@@ -22,11 +22,18 @@ public:
     NotifyEvent OnChange;
     MouseWheelEvent OnMouseWheel;
 
+    void showPopup() override;
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void DressPopup();
+
+    bool settingFirstFont = false;
+    bool popupDressed = false;
     TColor backColor;
     TColor fontColor;
 };

@@ -22,23 +22,65 @@ LForm::~LForm()
         modalLoop->quit();
 }
 
+namespace {
+
+// Depth first, each child before its own children, as FindDescendantByName searches.
+void NoteNames(const QObject& root, QHash<QString, QPointer<QObject>>& first, QSet<QString>& shared)
+{
+    for (QObject* child : root.children()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty()) {
+            const QString key = name.toLower();
+            if (!shared.contains(key)) {
+                if (first.remove(key))
+                    shared.insert(key);
+                else
+                    first.insert(key, child);
+            }
+        }
+        NoteNames(*child, first, shared);
+    }
+}
+
+} // namespace
+
 QObject* LForm::FindComponent(const QString& name) const
 {
-    // Handlers look controls up by name all the time; a cached hit is checked before it is trusted,
-    // because controls may be renamed, moved or destroyed since.
     const QString key = name.toLower();
-    const auto cached = nameCache.constFind(key);
-    if (cached != nameCache.constEnd()) {
-        QObject* object = cached->data();
-        if (object && object->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsDescendant(*object))
-            return object;
-    }
+    if (QObject* object = CachedComponent(key, name))
+        return object;
+    NoteEveryName();
+    if (QObject* object = CachedComponent(key, name))
+        return object;
+    if (!sharedNames.contains(key))
+        return nullptr;
     QObject* found = FindDescendantByName(*this, name);
     if (found)
         nameCache.insert(key, found);
-    else
-        nameCache.remove(key);
     return found;
+}
+
+// Handlers look controls up by name all the time; a cached hit is checked before it is trusted,
+// because controls may be renamed, moved or destroyed since.
+QObject* LForm::CachedComponent(const QString& key, const QString& name) const
+{
+    const auto cached = nameCache.constFind(key);
+    if (cached == nameCache.constEnd())
+        return nullptr;
+    QObject* object = cached->data();
+    if (object && object->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsDescendant(*object))
+        return object;
+    return nullptr;
+}
+
+// The window looks a great many controls up right after making them: one walk notes every name
+// on the tree for about the cost of one search. A name more than one control bears is left to the
+// search, which finds the first of them.
+void LForm::NoteEveryName() const
+{
+    nameCache.clear();
+    sharedNames.clear();
+    NoteNames(*this, nameCache, sharedNames);
 }
 
 bool LForm::IsDescendant(const QObject& object) const

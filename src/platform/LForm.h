@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QEventLoop;
@@ -36,8 +37,11 @@ protected:
 private:
     friend int RunModalLoop(LForm& form);
     bool IsDescendant(const QObject& object) const;
+    QObject* CachedComponent(const QString& key, const QString& name) const;
+    void NoteEveryName() const;
 
     mutable QHash<QString, QPointer<QObject>> nameCache;
+    mutable QSet<QString> sharedNames;
     int modalResult = mrNone;
     QEventLoop* modalLoop = nullptr;
 };

@@ -57,6 +57,29 @@ TEST(LForm, LookupFollowsRenamedMovedAndDestroyedControls)
     EXPECT_EQ(form.FindComponent("lbMessage"), nullptr);
 }
 
+// A lookup notes the whole tree; controls made after it, and names two controls share, are still
+// found as a plain search would find them.
+TEST(LForm, LookupsAfterTheTreeGrowsAndOfSharedNames)
+{
+    LForm form;
+    auto* box = new QWidget(&form);
+    auto* nested = new QWidget(box);
+    nested->setObjectName("lbValue");
+    auto* later = new QWidget(&form);
+    later->setObjectName("LBVALUE");
+    auto* gain = new QWidget(&form);
+    gain->setObjectName("edGain");
+    ASSERT_EQ(form.FindComponent("edGain"), gain);
+    EXPECT_EQ(form.FindComponent("lbValue"), nested);
+    EXPECT_EQ(form.FindComponent("edQ"), nullptr);
+
+    auto* made = new QWidget(box);
+    made->setObjectName("edQ");
+    EXPECT_EQ(form.FindComponent("edQ"), made);
+    delete nested;
+    EXPECT_EQ(form.FindComponent("lbValue"), later);
+}
+
 // Of two controls with one name, the lookup finds the one a depth-first walk meets first: a
 // control nested in an earlier box before a later sibling of that box.
 TEST(ComponentRegistry, ADuplicateNameFindsTheFirstInTreeOrder)

@@ -2,6 +2,9 @@
 
 #include "support/WidgetEvents.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,4 +60,23 @@ TEST(LComboBox, WheelHandlerDecidesWhetherTheWheelSelects)
         EXPECT_EQ(probe.combo.GetItemIndex(), c.index) << "swallow " << c.swallow;
         EXPECT_EQ(probe.changes, c.changes) << "swallow " << c.swallow;
     }
+}
+
+TEST(LComboBox, PopupOpensWithTheComboFontAndTheDarkList)
+{
+    // Under another application font the list still takes the combo's own.
+    const QFont application = QApplication::font();
+    QFont other = application;
+    other.setPointSize(application.pointSize() + 7);
+    QApplication::setFont(other);
+    {
+        ComboProbe probe;
+        probe.combo.showPopup();
+        EXPECT_EQ(probe.combo.view()->font(), probe.combo.font());
+        EXPECT_NE(probe.combo.view()->font(), other);
+        const QPalette list = probe.combo.view()->palette();
+        EXPECT_GT(list.color(QPalette::Text).lightness() - list.color(QPalette::Base).lightness(), 100);
+        probe.combo.hidePopup();
+    }
+    QApplication::setFont(application);
 }
