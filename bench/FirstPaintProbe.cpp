@@ -1,10 +1,13 @@
 // Start-up to first paint: started by bench/run, which notes the time before it starts the
-// process. The editor comes up as the program brings it up (application, main window, its
-// dialogs, shown), with no processor to find and the tests' fake HID bus; at the first paint of
-// any part of the main window the probe prints the wall-clock time in nanoseconds and ends the
-// process on the spot (the start-up scan may be running its own modal loop by then).
+// process. The editor comes up as the program brings it up (application and its look, main
+// window, its dialogs, shown), with no processor to find and the tests' fake HID bus; at the
+// first paint of any part of the main window the probe prints the wall-clock time in
+// nanoseconds and ends the process on the spot (the start-up scan may be running its own modal
+// loop by then).
 
+#include "mainwindow/ProgramCaption.h"
 #include "mainwindow/TfmMain.h"
+#include "platform/ApplicationLook.h"
 
 #include "support/EditorStart.h"
 #include "support/FakeHid.h"
@@ -50,6 +53,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(ProgramCaption());
+    ApplyApplicationLook(application);
     FakeHidBackend hidBus;
     TfmMain main(NoDevices(), &hidBus);
     FirstPaint probe(main);

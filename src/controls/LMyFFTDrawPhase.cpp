@@ -9,9 +9,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
+
+enum class ProbeSet { ValueLabels, Coordinates };
+
+// The widest text a label of this format can show in this font. Every plot of a kind lays out
+// with the same fonts and formats, and each layout would otherwise format and shape the same
+// two hundred probe texts again.
+int WidestProbe(const QFont& font, const LabelFormat& format, ProbeSet set)
+{
+    using Key = std::tuple<QString, ProbeSet, FloatFormat, int, int>;
+    static std::map<Key, int> widths;
+    const Key key{font.key(), set, format.format, format.precision, format.digits};
+    if (const auto known = widths.find(key); known != widths.end())
+        return known->second;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& text : set == ProbeSet::ValueLabels ? ValueLabelProbes(format) : CoordinateProbes(format))
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    widths.emplace(key, widest);
+    return widest;
+}
 
 constexpr double LogXMinFactor = 0.1;
 constexpr double LogYMinFactor = 0.01;
@@ -263,9 +285,6 @@ PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
     const LabelFormat widest{settings.xLabelFormat.format,
                              std::max(settings.xLabelFormat.precision, settings.yLabelFormat.precision),
                              std::max(settings.xLabelFormat.digits, settings.yLabelFormat.digits)};
-    int labelWidth = 0;
-    for (const QString& text : ValueLabelProbes(widest))
-        labelWidth = std::max(labelWidth, labels.horizontalAdvance(text));
 
     PlotLayoutInput in;
     in.width = width();
@@ -277,16 +296,14 @@ PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
     in.showPlotTitle = settings.showPlotTitle;
     in.xLabelHeight = labels.height();
     in.xTitleHeight = titles.height();
-    in.yLabelWidth = labelWidth;
+    in.yLabelWidth = WidestProbe(settings.axisLabelFont.font, widest, ProbeSet::ValueLabels);
     in.yTitleWidth = titles.horizontalAdvance(settings.yTitle);
     in.yTitleHeight = titles.height();
     in.plotTitleHeight = plotTitle.height();
     in.showCoordinates = settings.showCoordinates;
     if (in.showCoordinates) {
-        const QFontMetrics coordinates(settings.mouseCoordFont.font);
-        for (const QString& text : CoordinateProbes(settings.yLabelFormat))
-            in.coordinateWidth = std::max(in.coordinateWidth, coordinates.horizontalAdvance(text));
-        in.coordinateTextHeight = coordinates.height();
+        in.coordinateWidth = WidestProbe(settings.mouseCoordFont.font, settings.yLabelFormat, ProbeSet::Coordinates);
+        in.coordinateTextHeight = QFontMetrics(settings.mouseCoordFont.font).height();
     }
     return in;
 }

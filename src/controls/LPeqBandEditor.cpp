@@ -463,7 +463,7 @@ void LPeqBandEditor::SetBypassBackColor(TColor value)
     if (value == GetBypassBackColor())
         return;
     bypassBackColor = value;
-    for (int row = 0; row < static_cast<int>(rowControls.size()); ++row) {
+    for (int row = 0; row < channelNumber; ++row) {
         bands[static_cast<std::size_t>(row)].buttonColor = value;
         PaintBypassButton(row);
     }
@@ -482,16 +482,48 @@ void LPeqBandEditor::showEvent(QShowEvent* event)
     RePaint();
 }
 
+void LPeqBandEditor::MakeRows()
+{
+    if (rowsMade)
+        return;
+    rowsMade = true;
+    lastLayout.reset();
+    RePaint();
+    KeepRowsInTabOrder();
+}
+
+void LPeqBandEditor::KeepRowsInTabOrder()
+{
+    // Controls made after the window's others come last in its Tab order: they belong after
+    // whatever takes Tab before the editor.
+    QWidget* previous = previousInFocusChain();
+    while (previous != window() && (!(previous->focusPolicy() & Qt::TabFocus) || isAncestorOf(previous)))
+        previous = previous->previousInFocusChain();
+    if (previous == window())
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->focusPolicy() & Qt::TabFocus) {
+            setTabOrder(previous, child);
+            previous = child;
+        }
+    }
+}
+
 void LPeqBandEditor::RePaint()
 {
+    if (!rowsMade && isVisible()) {
+        MakeRows();
+        return;
+    }
     const BandLayoutInput input{width(), height(), channelNumber, topBottomSpace, titleVisable, updownVisable};
     if (lastLayout == input)
         return;
     lastLayout = input;
-    SyncRowControls();
+    if (rowsMade)
+        SyncRowControls();
     for (std::size_t column = 0; column < headerLabels.size(); ++column)
         headerLabels[column]->setGeometry(SpinBandHeaderAt(input, static_cast<int>(column)));
-    for (int row = 0; row < channelNumber; ++row) {
+    for (int row = 0; row < static_cast<int>(rowControls.size()); ++row) {
         const BandRowGeometry geometry = kind.spinRows ? SpinBandRowAt(input, row) : BandRowAt(input, row);
         const RowControls& controls = rowControls[static_cast<std::size_t>(row)];
         controls.number->setGeometry(geometry.number);
@@ -690,56 +722,66 @@ LUpDown* LPeqBandEditor::SpinControl(int row, Box box) const
     return controls ? controls->spins[static_cast<std::size_t>(box)] : nullptr;
 }
 
-LUpDown* LPeqBandEditor::FrequencySpin(int row) const
+LUpDown* LPeqBandEditor::FrequencySpin(int row)
 {
+    MakeRows();
     return SpinControl(row, Box::Frequency);
 }
 
-LUpDown* LPeqBandEditor::QSpin(int row) const
+LUpDown* LPeqBandEditor::QSpin(int row)
 {
+    MakeRows();
     return SpinControl(row, Box::Q);
 }
 
-LUpDown* LPeqBandEditor::GainSpin(int row) const
+LUpDown* LPeqBandEditor::GainSpin(int row)
 {
+    MakeRows();
     return SpinControl(row, Box::Gain);
 }
 
-LCheckBox* LPeqBandEditor::BypassCheckBox(int row) const
+LCheckBox* LPeqBandEditor::BypassCheckBox(int row)
 {
+    MakeRows();
     const RowControls* controls = Controls(row);
     return controls ? controls->bypassCheck : nullptr;
 }
 
-LLabel* LPeqBandEditor::NumberLabel(int row) const
+LLabel* LPeqBandEditor::NumberLabel(int row)
 {
+    MakeRows();
     const RowControls* controls = Controls(row);
     return controls ? controls->number : nullptr;
 }
 
-LEdit* LPeqBandEditor::FrequencyBox(int row) const
+LEdit* LPeqBandEditor::FrequencyBox(int row)
 {
+    MakeRows();
     return BoxControl(row, Box::Frequency);
 }
 
-LEdit* LPeqBandEditor::QBox(int row) const
+LEdit* LPeqBandEditor::QBox(int row)
 {
+    MakeRows();
     return BoxControl(row, Box::Q);
 }
 
-LEdit* LPeqBandEditor::GainBox(int row) const
+LEdit* LPeqBandEditor::GainBox(int row)
 {
+    MakeRows();
     return BoxControl(row, Box::Gain);
 }
 
-LComboBox* LPeqBandEditor::TypeList(int row) const
+LComboBox* LPeqBandEditor::TypeList(int row)
 {
+    MakeRows();
     const RowControls* controls = Controls(row);
     return controls ? controls->type : nullptr;
 }
 
-LBitmapButton* LPeqBandEditor::BypassButton(int row) const
+LBitmapButton* LPeqBandEditor::BypassButton(int row)
 {
+    MakeRows();
     const RowControls* controls = Controls(row);
     return controls ? controls->bypass : nullptr;
 }

@@ -50,7 +50,8 @@ struct BandEditorKind {
 // The parametric-EQ band editor: a group box with one row per band (number, frequency, Q and gain
 // boxes, a band-type list and a bypass button). It keeps every band as integer positions, checks
 // typed text, and reports every committed change through OnChange; it talks to no device and
-// draws no curves. Rows are controls only while they are in use.
+// draws no curves. Rows are controls only while they are in use, and only once the editor has
+// shown or its controls were asked for: a window may hold many editors and show few.
 class LPeqBandEditor : public LGroupBox {
     Q_OBJECT
 public:
@@ -111,17 +112,18 @@ public:
     // The wheel over a type list; the sender is the list, whose Tag is its row.
     MouseWheelEvent OnPeqTypeMouseWheel;
 
-    // A row's controls while it is in use and laid out; null otherwise.
-    LLabel* NumberLabel(int row) const;
-    LEdit* FrequencyBox(int row) const;
-    LEdit* QBox(int row) const;
-    LEdit* GainBox(int row) const;
-    LComboBox* TypeList(int row) const;
-    LBitmapButton* BypassButton(int row) const;
-    LCheckBox* BypassCheckBox(int row) const;
-    LUpDown* FrequencySpin(int row) const;
-    LUpDown* QSpin(int row) const;
-    LUpDown* GainSpin(int row) const;
+    // A row's controls while it is in use; null otherwise. Asking makes the rows of an editor
+    // not yet shown.
+    LLabel* NumberLabel(int row);
+    LEdit* FrequencyBox(int row);
+    LEdit* QBox(int row);
+    LEdit* GainBox(int row);
+    LComboBox* TypeList(int row);
+    LBitmapButton* BypassButton(int row);
+    LCheckBox* BypassCheckBox(int row);
+    LUpDown* FrequencySpin(int row);
+    LUpDown* QSpin(int row);
+    LUpDown* GainSpin(int row);
     // The header captions' labels, in column order; none where the kind has no header.
     const std::vector<LLabel*>& HeaderLabels() const { return headerLabels; }
 
@@ -185,6 +187,8 @@ private:
     LCheckBox* CreateBypassCheckBox(int row);
     static QWidget* BypassControl(const RowControls& controls);
 
+    void MakeRows();
+    void KeepRowsInTabOrder();
     void SyncRowControls();
     void CreateRowControls(int row);
     LEdit* CreateValueBox(int row, Box box);
@@ -194,6 +198,7 @@ private:
     BandEditorKind kind;
     std::vector<Band> bands;
     std::vector<RowControls> rowControls;
+    bool rowsMade = false;
     std::vector<QString> typeCaptions;
     QString bypassCaption;
     TColor normalTextColor;

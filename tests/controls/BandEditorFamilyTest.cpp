@@ -45,7 +45,7 @@ double HertzOfSteps(double v)
 // The kinds with bypass buttons and a highlighted row.
 const char* const ButtonKinds[] = {"TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8"};
 
-QWidget* BypassOf(const LPeqBandEditor& editor, int row)
+QWidget* BypassOf(LPeqBandEditor& editor, int row)
 {
     if (LBitmapButton* button = editor.BypassButton(row))
         return button;

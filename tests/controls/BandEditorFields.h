@@ -12,7 +12,7 @@
 enum class Field { Frequency, Q, Gain };
 enum class CommitBy { Enter, Leaving };
 
-inline LEdit* Box(const LPeqBandEditor& editor, int row, Field field)
+inline LEdit* Box(LPeqBandEditor& editor, int row, Field field)
 {
     switch (field) {
     case Field::Frequency:

@@ -31,7 +31,7 @@ protected:
         };
     }
 
-    LEdit* Box(int row, Field field) const { return ::Box(editor, row, field); }
+    LEdit* Box(int row, Field field) { return ::Box(editor, row, field); }
 
     void Type(int row, Field field, const QString& text, CommitBy commit = CommitBy::Enter)
     {
@@ -39,7 +39,7 @@ protected:
     }
 
     // Rows whose three boxes are lit in the highlight colour.
-    std::set<int> HighlightedRows() const
+    std::set<int> HighlightedRows()
     {
         std::set<int> rows;
         for (int row = 0; row < editor.GetChannelNumber(); ++row) {
@@ -290,4 +290,47 @@ TEST_F(FiveBandEditor, EditBackColorReachesEveryBoxAndList)
     }
     editor.SetChannelNumber(7);
     EXPECT_EQ(editor.QBox(6)->GetColor(), clWhite) << "rows that come into use later too";
+}
+
+TEST_F(FiveBandEditor, AnEditorNotYetShownMakesItsRowsWhenItShowsWithEverythingSetMeanwhile)
+{
+    editor.SetEditBackColor(clWhite);
+    editor.SetBypassBackColor(clSilver);
+    editor.SetEqParamValue(2, 2000, 30, 6, 3, true);
+    editor.SetEqTypeString("低切", 3);
+    editor.ChangeLanguage();
+    editor.SetNowIndex(1);
+    editor.SetChannelNumber(6);
+    EXPECT_TRUE(editor.findChildren<LEdit*>().isEmpty()) << "an editor never shown has no boxes yet";
+
+    editor.show();
+    ASSERT_EQ(editor.findChildren<LEdit*>().size(), 18);
+    EXPECT_EQ(editor.GainBox(2)->text(), "6.0dB");
+    EXPECT_EQ(editor.FrequencyBox(2)->text(), "2.00KHz");
+    EXPECT_EQ(editor.TypeList(2)->currentText(), "低切");
+    EXPECT_EQ(editor.BypassButton(2)->GetColor(), TMyPEQAllpass::BypassedColor);
+    EXPECT_EQ(editor.BypassButton(0)->GetColor(), clSilver);
+    EXPECT_EQ(editor.QBox(5)->GetColor(), clWhite);
+    EXPECT_EQ(HighlightedRows(), std::set<int>{1});
+    EXPECT_GT(editor.FrequencyBox(5)->y(), editor.FrequencyBox(4)->y()) << "the rows are laid out";
+}
+
+TEST(BandEditorRows, RowsMadeAtTheFirstShowingKeepTheirPlaceInTheWindowsTabOrder)
+{
+    QWidget window;
+    auto* before = new LEdit(&window);
+    auto* editor = new TMyPEQAllpass(&window);
+    auto* after = new LEdit(&window);
+    editor->SetChannelNumber(2);
+    window.show();
+    std::vector<QWidget*> order;
+    for (QWidget* widget = before->nextInFocusChain(); widget != before && order.size() < 40;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order.push_back(widget);
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), editor->FrequencyBox(0));
+    EXPECT_EQ(order.back(), after);
+    EXPECT_EQ(order[order.size() - 2], editor->BypassButton(1));
 }

@@ -91,7 +91,7 @@ struct HeaderWord {
     int columnCentre;
 };
 
-std::vector<HeaderWord> HeaderOverColumns(const LLabel& header, const TMyPEQAllpass& editor)
+std::vector<HeaderWord> HeaderOverColumns(const LLabel& header, TMyPEQAllpass& editor)
 {
     const QWidget* window = header.window();
     const int headerLeft = header.mapTo(window, header.contentsRect().topLeft()).x();
@@ -128,7 +128,7 @@ TEST_F(CaptionRoom, EachChineseColumnHeaderWordIsCentredOverItsColumn)
         // The first channel of each side is on its shared page, whose suffix it carries.
         const QString suffix = QString::fromLatin1(page).mid(7);
         const auto* header = main->FindComponentAs<LLabel>("lbEq" + suffix);
-        const auto* editor = main->FindComponentAs<TMyPEQAllpass>("peqPeq" + suffix);
+        auto* editor = main->FindComponentAs<TMyPEQAllpass>("peqPeq" + suffix);
         ASSERT_TRUE(header && editor) << page;
         for (const HeaderWord& word : HeaderOverColumns(*header, *editor))
             EXPECT_NEAR(word.wordCentre, word.columnCentre, Tolerance)
