@@ -1,7 +1,10 @@
 // One level poll's reply shown on the main window, offscreen: the reply turned into meters,
 // lamps and texts, and the repaint that follows, as the main thread spends it on every poll.
-// Two replies alternate, so every meter, lamp and text changes each time.
+// Two replies alternate, so every meter, lamp and text changes each time. Once on the gain page
+// the editor starts on, with sixteen strip meters, and once on an output's page after the gain
+// page, which then lies behind it.
 
+#include "platform/LBitmapButton.h"
 #include "protocol/LevelReply.h"
 
 #include "DemoEditor.h"
@@ -29,7 +32,7 @@ std::array<std::uint8_t, LevelReply::Size> Reply(bool loud)
     return payload;
 }
 
-void LevelReplyShown(benchmark::State& state)
+void LevelReplyShown(benchmark::State& state, const char* pageButton)
 {
     DemoEditor editorWindow;
     TfmMain& main = editorWindow.main;
@@ -37,6 +40,7 @@ void LevelReplyShown(benchmark::State& state)
         state.SkipWithError("the editor did not start in demo mode");
         return;
     }
+    main.FindComponentAs<LBitmapButton>(pageButton)->Click();
     const std::array replies{Reply(false), Reply(true)};
     std::size_t next = 0;
     for (auto _ : state) {
@@ -45,6 +49,7 @@ void LevelReplyShown(benchmark::State& state)
         next ^= 1;
     }
 }
-BENCHMARK(LevelReplyShown)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelReplyShown, GainPage, "rzbMenuGain")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelReplyShown, OutputPage, "rzbMenuOut1")->Unit(benchmark::kMillisecond);
 
 } // namespace

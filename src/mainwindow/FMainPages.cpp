@@ -84,7 +84,8 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     // A channel page left behind names its own channel's box, even when it showed its leader's.
     auto* leftButton = FindComponentAs<LBitmapButton>(PageButtonName(currentPage));
     auto* leftResponse = FindComponentAs<QWidget>(ResponseBoxName(currentPage, currentPage));
-    if (!leftButton || !leftResponse || !FindComponentAs<QWidget>(ParameterBoxName(currentPage)))
+    auto* leftParameters = FindComponentAs<QWidget>(ParameterBoxName(currentPage));
+    if (!leftButton || !leftResponse || !leftParameters)
         return;
     leftButton->SetFontColor(clWhite);
 
@@ -102,6 +103,10 @@ void TfmMain::rzbMenuInAClick(QObject* sender)
     leftResponse->hide();
     parameters->show();
     parameters->raise();
+    // Covered is not enough: the meters of a box left behind change on every level poll, and
+    // each change would repaint the page over them.
+    if (leftParameters != parameters)
+        leftParameters->hide();
     response->show();
     response->raise();
 }
@@ -129,7 +134,7 @@ bool TfmMain::PrepareChannelPage(int page)
     if (!panel || !channelLabel || !nameLabel)
         return false;
     currentChannel = *shown;
-    panel->raise();
+    ShowBandEditorPanel(*panel);
     Plot& plot = PlotOf(*shown);
     plot.HideCurve(Plot::TotalSection);
     plot.ShowCurve(Plot::TotalSection, EditorConstants::CurveColors[static_cast<std::size_t>(page)]);

@@ -82,7 +82,20 @@ void GainStripsPage::Build()
         for (int channel = first; channel < first + ChannelIndex::ChannelsPerSide; ++channel)
             BuildStrip(*panel, channel);
     }
-    host.FindControlAs<QWidget>("rzpGainIn")->raise();
+    ShowSide(false);
+}
+
+void GainStripsPage::ShowSide(bool outputs)
+{
+    // The panel behind is hidden, not only covered: its meters change on every level poll, and
+    // a covered meter's repaint would repaint the strips over it.
+    auto* front = host.FindControlAs<QWidget>(outputs ? QStringLiteral("rzpGainOut") : QStringLiteral("rzpGainIn"));
+    auto* behind = host.FindControlAs<QWidget>(outputs ? QStringLiteral("rzpGainIn") : QStringLiteral("rzpGainOut"));
+    if (!front || !behind)
+        return;
+    front->show();
+    front->raise();
+    behind->hide();
 }
 
 void GainStripsPage::BuildSelector(QWidget& box)
@@ -259,6 +272,5 @@ void GainStripsPage::rzbGainSelInClick(QObject* sender)
     auto* button = qobject_cast<LBitmapButton*>(sender);
     if (!button)
         return;
-    if (auto* panel = host.FindControlAs<QWidget>(GetTag(button) != 0 ? QStringLiteral("rzpGainOut") : QStringLiteral("rzpGainIn")))
-        panel->raise();
+    ShowSide(GetTag(button) != 0);
 }

@@ -32,6 +32,7 @@ public:
 private:
     void BuildStrip(QWidget& panel, int channel);
     void BuildSelector(QWidget& box);
+    void ShowSide(bool outputs);
 
     PageHost& host;
 };

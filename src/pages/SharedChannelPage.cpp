@@ -137,11 +137,23 @@ void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
         if (!firstPanel)
             firstPanel = editor->parentWidget();
     }
-    // The first channel's editor is on view until a page switch raises another.
-    firstPanel->raise();
+    // The first channel's editor is on view until a page switch brings another.
+    ShowBandEditorPanel(*firstPanel);
 }
 
 } // namespace
+
+void ShowBandEditorPanel(QWidget& panel)
+{
+    // The panels behind are hidden, not only covered: an editor makes its rows when first on
+    // view, and a covered one's changes would repaint the one in front.
+    for (QWidget* other : panel.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &panel && other->objectName().startsWith(QLatin1String("rzpPeq")))
+            other->hide();
+    }
+    panel.show();
+    panel.raise();
+}
 
 void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side)
 {

@@ -21,5 +21,8 @@ QString SharedPageSuffix(ChannelSide side);
 
 void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side);
 
+// Brings a channel's band-editor panel to the front of its page and hides the side's others.
+void ShowBandEditorPanel(QWidget& panel);
+
 // The effect bus's EQ on its own page (suffix "Eff"): the band sliders and its band editor.
 void BuildEffectBusEqualiser(QWidget& parameterBox);

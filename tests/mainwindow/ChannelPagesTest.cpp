@@ -8,10 +8,15 @@
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
 #include "platform/LUpDown.h"
+#include "protocol/LevelReply.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace {
@@ -39,6 +44,9 @@ TEST_F(ChannelPages, SwitchingShowsThePagesBoxesAndMarksItsButton)
     EXPECT_TRUE(Shown("rzgFftOut3"));
     EXPECT_TRUE(Shown("rzgParamOut1"));
     EXPECT_FALSE(Shown("rzgFftGain"));
+    EXPECT_FALSE(Shown("rzgParamGain")) << "a box left behind is hidden, not only covered";
+    EXPECT_TRUE(Shown("rzpPeqOut3"));
+    EXPECT_FALSE(Shown("rzpPeqOut1"));
     EXPECT_EQ(Get<LBitmapButton>("rzbMenuOut3").GetFontColor(), clLime);
     EXPECT_EQ(Get<LBitmapButton>("rzbMenuGain").GetFontColor(), clWhite);
     EXPECT_EQ(Get<LLabel>("lbFftChannelOut3").text(), "Out3");
@@ -256,3 +264,37 @@ TEST_F(ChannelPages, RefreshFillsEveryBandEditorAndTheShownPageAndStoresNothing)
 }
 
 } // namespace
+
+// The meters of pages behind the one on view change with every level poll. Were those pages
+// only covered, each change would repaint whatever covers the meter.
+TEST_F(ChannelPages, ALevelPollRepaintsNothingButTheMetersOnView)
+{
+    struct PaintedNames : QObject {
+        std::set<QString> names;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !watched->inherits("LProgressBar") && !watched->inherits("LLed"))
+                names.insert(watched->objectName() + " " + watched->metaObject()->className());
+            return false;
+        }
+    };
+    StartInDemoMode();
+    std::vector<std::uint8_t> quiet(LevelReply::Size, 0x80);
+    std::vector<std::uint8_t> loud(LevelReply::Size, 0xF0);
+    for (const char* page : {"rzbMenuInB", "rzbMenuInA", "rzbMenuOut3", "rzbMenuComp", "rzbMenuGate", "rzbMenuEff",
+                             "rzbMenuGain"}) {
+        Choose(page);
+        main->ShowLevels(quiet);
+        // What the switch left to paint is painted now, not while the poll is watched.
+        main->repaint();
+        QCoreApplication::processEvents();
+        PaintedNames painted;
+        QCoreApplication::instance()->installEventFilter(&painted);
+        for (const auto* reply : {&loud, &quiet}) {
+            main->ShowLevels(*reply);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::instance()->removeEventFilter(&painted);
+        EXPECT_TRUE(painted.names.empty()) << page << ": " << QStringList(painted.names.begin(), painted.names.end()).join(", ").toStdString();
+    }
+}

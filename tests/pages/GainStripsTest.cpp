@@ -146,14 +146,18 @@ TEST_F(GainStrips, TheSideSelectorBringsEachPanelToTheFront)
         QWidget* top = box.childAt(middle);
         return top == &panel || panel.isAncestorOf(top);
     };
+    // The panel behind is hidden too, so that its meters' level changes repaint nothing.
     EXPECT_TRUE(inFront(inputs)) << "inputs at start";
+    EXPECT_FALSE(outputs.isVisible());
     EXPECT_TRUE(Down("rzbGainSelIn"));
     QTest::mouseClick(&Get<QWidget>("rzbGainSelOut"), Qt::LeftButton);
     EXPECT_TRUE(inFront(outputs));
+    EXPECT_FALSE(inputs.isVisible());
     EXPECT_TRUE(Down("rzbGainSelOut"));
     EXPECT_FALSE(Down("rzbGainSelIn"));
     QTest::mouseClick(&Get<QWidget>("rzbGainSelIn"), Qt::LeftButton);
     EXPECT_TRUE(inFront(inputs));
+    EXPECT_FALSE(outputs.isVisible());
 }
 
 TEST_F(GainStrips, TheRefreshFillsTheStripsAndSendsNothing)
