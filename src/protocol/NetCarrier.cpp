@@ -49,6 +49,8 @@ void NetCarrier::OnStateChanged(QAbstractSocket::SocketState state)
     switch (state) {
     case QAbstractSocket::ConnectingState: listener.OnSocketStatus(QStringLiteral("Network Connecting")); break;
     case QAbstractSocket::ConnectedState:
+        // Small frames, each waiting for its answer: nothing gains from holding them back.
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // A frame cut short by the last connection must not swallow the first of this one.
         ResetReception();
         listener.OnSocketStatus(QStringLiteral("Connecting IP:") + socket.peerAddress().toString());
@@ -96,6 +98,11 @@ void NetCarrier::WriteAgain()
 
 void NetCarrier::Write(const BSTM& frame)
 {
-    if (socket.isOpen())
-        socket.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+    if (!socket.isOpen())
+        return;
+    socket.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+    // The processor answers each frame before the next goes: it leaves now, not when the event
+    // loop next comes round. While connecting, the socket keeps it until the connection stands.
+    if (socket.state() == QAbstractSocket::ConnectedState)
+        socket.flush();
 }

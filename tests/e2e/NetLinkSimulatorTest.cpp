@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 namespace Code = CommandCode;
@@ -190,3 +193,16 @@ TEST(NetCarrierAddress, RefusesToConnectToAnythingButADottedIpv4Address)
 }
 
 } // namespace
+
+// The processor answers each frame before the next one goes, so a frame must not wait in the
+// socket for the event loop to come round.
+TEST_F(NetLinkAgainstSimulator, AFrameLeavesWhenWrittenNotWhenTheEventLoopNextRuns)
+{
+    ASSERT_TRUE(WaitFor([&] { return owner.statuses.size() == 2; })) << "connected";
+    const BSTM identity = Frame(CM_MCS_CMD(1, Code::CM_MCS_IDENTITY));
+    carrier.WriteFrame(identity);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (FramesReceivedBy(device).empty() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(FramesReceivedBy(device), std::vector<BSTM>{identity});
+}
