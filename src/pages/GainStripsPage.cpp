@@ -7,6 +7,7 @@
 #include "pages/GainStripsLayout.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
+#include "pages/StackedPanels.h"
 #include "pages/StripControls.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
@@ -87,15 +88,9 @@ void GainStripsPage::Build()
 
 void GainStripsPage::ShowSide(bool outputs)
 {
-    // The panel behind is hidden, not only covered: its meters change on every level poll, and
-    // a covered meter's repaint would repaint the strips over it.
-    auto* front = host.FindControlAs<QWidget>(outputs ? QStringLiteral("rzpGainOut") : QStringLiteral("rzpGainIn"));
-    auto* behind = host.FindControlAs<QWidget>(outputs ? QStringLiteral("rzpGainIn") : QStringLiteral("rzpGainOut"));
-    if (!front || !behind)
-        return;
-    front->show();
-    front->raise();
-    behind->hide();
+    // The strips behind have meters that change on every level poll.
+    if (auto* panel = host.FindControlAs<QWidget>(outputs ? QStringLiteral("rzpGainOut") : QStringLiteral("rzpGainIn")))
+        ShowStackedPanel(*panel, QLatin1String("rzpGain"));
 }
 
 void GainStripsPage::BuildSelector(QWidget& box)

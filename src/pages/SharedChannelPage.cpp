@@ -7,6 +7,7 @@
 #include "pages/ChannelTexts.h"
 #include "pages/PageControls.h"
 #include "pages/PlaceControl.h"
+#include "pages/StackedPanels.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LComboBox.h"
@@ -145,14 +146,8 @@ void BuildBandEditors(QWidget& box, ChannelSide side, const QString& suffix)
 
 void ShowBandEditorPanel(QWidget& panel)
 {
-    // The panels behind are hidden, not only covered: an editor makes its rows when first on
-    // view, and a covered one's changes would repaint the one in front.
-    for (QWidget* other : panel.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != &panel && other->objectName().startsWith(QLatin1String("rzpPeq")))
-            other->hide();
-    }
-    panel.show();
-    panel.raise();
+    // Hidden, the editors behind also wait to make their rows until they come forward.
+    ShowStackedPanel(panel, QLatin1String("rzpPeq"));
 }
 
 void BuildSharedChannelPage(QWidget& parameterBox, ChannelSide side)
