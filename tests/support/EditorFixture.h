@@ -4,6 +4,7 @@
 #include "mainwindow/TfmMain.h"
 #include "platform/ModalScript.h"
 
+#include "support/ActivationWatch.h"
 #include "support/EditorStart.h"
 #include "support/EventLoop.h"
 #include "support/FakeHid.h"
@@ -23,7 +24,18 @@ protected:
         main->show();
     }
 
-    void StartInDemoMode() { ASSERT_TRUE(AnswerStartUpScanWithDemo(modals)) << "the start-up scan offers Demo"; }
+    void StartInDemoMode()
+    {
+        const ActivationWatch scanWindow("fmNetwork");
+        ASSERT_TRUE(AnswerStartUpScanWithDemo(modals)) << "the start-up scan offers Demo";
+        // The offscreen platform queues the activation of a window shown. The scripted scan
+        // window is answered and hidden before its activation comes, and under load that can
+        // come in the middle of a test, taking the activation from the window and ending a
+        // plot drag. The window's own request queues behind it.
+        ASSERT_TRUE(WaitFor([&] { return scanWindow.Seen(); })) << "the scan window's activation came";
+        main->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); })) << "the window is active again";
+    }
 
     void AnswerTheProgressWindow() { ::AnswerTheProgressWindow(modals); }
     // The window sized by its outer frame, as the resize rules measure it.
