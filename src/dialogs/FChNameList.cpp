@@ -15,18 +15,10 @@ namespace {
 constexpr std::size_t EffectBox = 2 * ChannelIndex::ChannelsPerSide;
 constexpr int NameLength = static_cast<int>(std::tuple_size_v<ChannelNameBytes>);
 
-LGroupBox* AddGroup(QWidget& form, const QString& name, const QRect& geometry)
-{
-    auto* group = new LGroupBox(&form);
-    group->setObjectName(name);
-    group->setGeometry(geometry);
-    return group;
-}
-
 template <typename Widget>
-Widget* AddToGroup(LGroupBox& group, const QString& name, const QRect& geometry)
+Widget* AddControl(QWidget& parent, const QString& name, const QRect& geometry)
 {
-    auto* widget = new Widget(&group);
+    auto* widget = new Widget(&parent);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
@@ -34,7 +26,7 @@ Widget* AddToGroup(LGroupBox& group, const QString& name, const QRect& geometry)
 
 LEdit* AddNameBox(LGroupBox& group, const QString& name, int row)
 {
-    auto* box = AddToGroup<LEdit>(group, name, Layout::ListEdit(row));
+    auto* box = AddControl<LEdit>(group, name, Layout::ListEdit(row));
     box->SetMaxLength(NameLength);
     return box;
 }
@@ -45,7 +37,7 @@ TfmChNameList::TfmChNameList(EditorHost& host)
     : EditorForm(host, "fmChNameList", Layout::ListClient)
 {
     using ChannelIndex::ChannelsPerSide;
-    LGroupBox& inputs = *AddGroup(*this, "gbInChNameList", Layout::ListInputs);
+    LGroupBox& inputs = *AddControl<LGroupBox>(*this, "gbInChNameList", Layout::ListInputs);
     // The effect bus's box lies under input H's and its caption beyond the group's visible part,
     // so the name is loaded and written back unseen. It takes no focus: typing into a box
     // nobody sees would change a name unnoticed.
@@ -54,18 +46,18 @@ TfmChNameList::TfmChNameList(EditorHost& host)
     boxes[EffectBox]->setFocusPolicy(Qt::NoFocus);
     QRect effectCaption = Layout::ListCaption(lastRow);
     effectCaption.moveLeft(Layout::ListEffectCaptionLeft);
-    AddToGroup<LLabel>(inputs, "lbChNameListEff", effectCaption)->SetCaption(QStringLiteral("AUX"));
+    AddControl<LLabel>(inputs, "lbChNameListEff", effectCaption)->SetCaption(QStringLiteral("AUX"));
 
-    LGroupBox& outputs = *AddGroup(*this, "gbOutChNameList", Layout::ListOutputs);
+    LGroupBox& outputs = *AddControl<LGroupBox>(*this, "gbOutChNameList", Layout::ListOutputs);
     for (int row = 0; row < ChannelsPerSide; ++row) {
         const QString letter(QLatin1Char(static_cast<char>('A' + row)));
-        AddToGroup<LLabel>(inputs, "lbChNameListIn" + letter, Layout::ListCaption(row))
+        AddControl<LLabel>(inputs, "lbChNameListIn" + letter, Layout::ListCaption(row))
             ->SetCaption(QStringLiteral("In%1").arg(row + 1));
         boxes[static_cast<std::size_t>(row)] = AddNameBox(inputs, "edMatrixChNameIn" + letter, row);
     }
     for (int row = 0; row < ChannelsPerSide; ++row) {
         const QString digit = QString::number(row + 1);
-        AddToGroup<LLabel>(outputs, "lbChNameListOut" + digit, Layout::ListCaption(row))->SetCaption("Out" + digit);
+        AddControl<LLabel>(outputs, "lbChNameListOut" + digit, Layout::ListCaption(row))->SetCaption("Out" + digit);
         boxes[static_cast<std::size_t>(ChannelsPerSide + row)] = AddNameBox(outputs, "edMatrixChNameOut" + digit, row);
     }
     btnOK = AddButton("btnOK", Layout::ListOk);

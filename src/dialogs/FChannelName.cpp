@@ -7,7 +7,6 @@
 #include "protocol/ChannelIndex.h"
 #include "protocol/NameBytes.h"
 
-
 namespace Layout = ChannelNameLayout;
 
 TfmChannelName::TfmChannelName(EditorHost& host)

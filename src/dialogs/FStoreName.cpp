@@ -8,7 +8,6 @@
 #include "protocol/NameBytes.h"
 #include "protocol/PresetListText.h"
 
-
 namespace Layout = PresetDialogsLayout;
 
 TfmStoreName::TfmStoreName(EditorHost& host)

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The dash line's documented face: green serif text, 16 px.
+// The dash line's face: green serif text, 16 px.
 constexpr int DashFontPixels = 16;
 constexpr int DashLength = 4;
 constexpr int DashThickness = 2;

@@ -5,6 +5,7 @@
 #include "pages/DelayLine.h"
 #include "pages/DelayPageLayout.h"
 #include "pages/DelayRows.h"
+#include "pages/PageControls.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
 #include "pages/TypedEntry.h"
@@ -144,12 +145,11 @@ void DelayPage::BuildSliders(QWidget& box, bool outputs)
                                              channel);
         caption->SetCaption(suffix);
         caption->setAlignment(Qt::AlignCenter);
-        auto* slider = new LSlider(Qt::Vertical, panel);
-        slider->setObjectName("isDelay" + suffix);
-        slider->setGeometry(left + (Layout::ColumnWidth - Layout::FaderWidth) / 2, Layout::FaderTop, Layout::FaderWidth,
-                            Layout::FaderHeight);
+        LSlider* slider = PlaceSlider(*panel, "isDelay" + suffix,
+                                      {left + (Layout::ColumnWidth - Layout::FaderWidth) / 2, Layout::FaderTop,
+                                       Layout::FaderWidth, Layout::FaderHeight},
+                                      0, DelayRows::MaxSamples, Qt::Vertical);
         SetTag(slider, channel);
-        slider->SetMax(DelayRows::MaxSamples);
         slider->SetPageSize(FaderPageSize);
         slider->OnChange = [this](QObject* sender) { isDelayInAChange(sender); };
         auto* entry = PlaceControl<LEdit>(*panel, "cvdDelay" + suffix, {left, Layout::BoxTop, Layout::ColumnWidth, Layout::BoxHeight},

@@ -4,7 +4,7 @@
 
 // The delay page: the rows of markers in the response box (1112 x 284) and the slider columns,
 // the side selector and the unit choice in the parameter box (1072 x 282). Row tops, the lines'
-// lefts and widths and the marker size are the documented ones; the rest lies on the 8 px grid.
+// lefts and widths and the marker size are the design's own; the rest lies on the 8 px grid.
 namespace DelayPageLayout {
 
 // The side captions above the row panels and the panels of eight rows; the input ones are never shown.

@@ -3,6 +3,7 @@
 #include "pages/ChannelNames.h"
 #include "pages/HandCursor.h"
 #include "pages/MatrixPageLayout.h"
+#include "pages/PageControls.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
 #include "platform/Colors.h"
@@ -125,13 +126,12 @@ void MatrixPage::Build()
         for (int source = 0; source < MatrixSourceCount; ++source) {
             const QRect place(QPoint(Layout::CrosspointLeft, Layout::CrosspointTop + source * Layout::CrosspointPitch),
                               Layout::CrosspointSize);
-            auto* crosspoint = PlaceControl<LBitmapButton>(*box, CrosspointName(source, output), place, source);
-            crosspoint->SetFamily(ButtonFamily::Matrix);
+            // Each crosspoint is a group of its own: an independent toggle.
+            LBitmapButton* crosspoint =
+                PlaceToggle(*box, CrosspointName(source, output), place, ButtonFamily::Matrix, source + 1);
+            SetTag(crosspoint, source);
             crosspoint->SetCaption(source < ChannelsPerSide ? QStringLiteral("In%1").arg(source + 1)
                                                             : QStringLiteral("Aux"));
-            // Each crosspoint is a group of its own that may be up: an independent toggle.
-            crosspoint->SetGroupIndex(source + 1);
-            crosspoint->SetAllowAllUp(true);
             crosspoint->OnClick = [this, output](QObject* sender) { rzbAMatrixOut1Click(sender, output); };
         }
     }
