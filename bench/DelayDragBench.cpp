@@ -8,23 +8,14 @@
 
 #include "DemoEditor.h"
 #include "support/LinkedGroup.h"
+#include "support/WidgetEvents.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QMouseEvent>
 
 namespace {
 
 constexpr int Output1 = 8;
 constexpr int FourOutputs = 0b1111;
-
-void SendMouse(QWidget& line, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), line.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&line, &event);
-}
 
 void DelayDragStepToRepaintedPage(benchmark::State& state)
 {
@@ -44,12 +35,12 @@ void DelayDragStepToRepaintedPage(benchmark::State& state)
         state.SkipWithError("the delay page is missing");
         return;
     }
-    SendMouse(*line, QEvent::MouseButtonPress, {marker->x() - 25, line->height() / 2}, Qt::LeftButton);
+    SendMouse(*line, QEvent::MouseButtonPress, QPoint(marker->x() - 25, line->height() / 2), Qt::LeftButton, Qt::LeftButton);
     bool right = false;
     for (auto _ : state) {
         right = !right;
         const int x = right ? 700 : 200;
-        SendMouse(*line, QEvent::MouseMove, {x, line->height() / 2}, Qt::LeftButton);
+        SendMouse(*line, QEvent::MouseMove, QPoint(x, line->height() / 2), Qt::NoButton, Qt::LeftButton);
         page->repaint();
         benchmark::DoNotOptimize(member->GetPosition());
     }

@@ -7,19 +7,11 @@
 #include "platform/LXYPlot.h"
 
 #include "DemoEditor.h"
+#include "support/WidgetEvents.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 namespace {
-
-void Send(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
 
 void CompressorThresholdDragStep(benchmark::State& state)
 {
@@ -42,14 +34,14 @@ void CompressorThresholdDragStep(benchmark::State& state)
     const double share = (slider->GetMax() - slider->GetPosition()) / double(slider->GetMax() - slider->GetMin());
     const double travel = slider->height() - LSlider::ThumbLength;
     const QPointF thumb(slider->width() / 2.0, LSlider::ThumbLength / 2.0 + share * travel);
-    Send(*slider, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    SendMouse(*slider, QEvent::MouseButtonPress, thumb, Qt::LeftButton, Qt::LeftButton);
     bool up = false;
     for (auto _ : state) {
         up = !up;
-        Send(*slider, QEvent::MouseMove, thumb + QPointF(0, up ? -1 : 0), Qt::LeftButton);
+        SendMouse(*slider, QEvent::MouseMove, thumb + QPointF(0, up ? -1 : 0), Qt::LeftButton, Qt::LeftButton);
         plot->repaint();
     }
-    Send(*slider, QEvent::MouseButtonRelease, thumb, Qt::NoButton);
+    SendMouse(*slider, QEvent::MouseButtonRelease, thumb, Qt::LeftButton, Qt::NoButton);
     state.counters["position"] = slider->GetPosition();
 }
 BENCHMARK(CompressorThresholdDragStep)->Unit(benchmark::kMillisecond);

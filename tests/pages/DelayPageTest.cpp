@@ -67,9 +67,7 @@ protected:
 
     void Mouse(QEvent::Type type, int channel, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget& line = Line(channel);
-        QMouseEvent event(type, QPointF(at), line.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&line, &event);
+        SendMouse(Line(channel), type, at, button, held);
     }
     void Press(int channel, QPoint at) { Mouse(QEvent::MouseButtonPress, channel, at, Qt::LeftButton, Qt::LeftButton); }
     void Drag(int channel, QPoint at) { Mouse(QEvent::MouseMove, channel, at, Qt::NoButton, Qt::LeftButton); }

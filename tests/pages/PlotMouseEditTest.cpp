@@ -13,6 +13,8 @@
 
 #include "support/EventLoop.h"
 
+#include <QApplication>
+
 #include <functional>
 #include <tuple>
 
@@ -192,8 +194,7 @@ TEST_F(PlotMouse, ADragOffTheMarkersMovesNoRange)
              {std::tuple{QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
               std::tuple{QEvent::MouseMove, start + QPoint(40, 30), Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)},
               std::tuple{QEvent::MouseButtonRelease, start + QPoint(40, 30), Qt::LeftButton, Qt::MouseButtons()}}) {
-            QMouseEvent event(type, QPointF(at), QPointF(plot.mapToGlobal(at)), button, held, shift);
-            QApplication::sendEvent(&plot, &event);
+            SendMouse(plot, type, at, button, held, shift);
         }
         EXPECT_EQ(plot.Settings().x.min, 966);
         EXPECT_EQ(plot.Settings().x.max, 3840);

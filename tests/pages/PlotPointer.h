@@ -2,8 +2,8 @@
 
 #include "controls/LMyFFTDrawPhase.h"
 
-#include <QApplication>
-#include <QMouseEvent>
+#include "support/WidgetEvents.h"
+
 #include <QPoint>
 
 #include <cmath>
@@ -32,25 +32,19 @@ inline QPoint MarkerOf(const LMyFFTDrawPhase& plot, int slot)
     return plot.PlotAreaOrigin() + plot.GetBlockPos(slot);
 }
 
-inline void Send(LMyFFTDrawPhase& plot, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(plot.mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&plot, &event);
-}
-
 inline void Press(LMyFFTDrawPhase& plot, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    Send(plot, QEvent::MouseButtonPress, at, button, button);
+    SendMouse(plot, QEvent::MouseButtonPress, at, button, button);
 }
 
 inline void Move(LMyFFTDrawPhase& plot, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
 {
-    Send(plot, QEvent::MouseMove, at, Qt::NoButton, held);
+    SendMouse(plot, QEvent::MouseMove, at, Qt::NoButton, held);
 }
 
 inline void Release(LMyFFTDrawPhase& plot, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    Send(plot, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    SendMouse(plot, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
 }
 
 } // namespace PlotPointer

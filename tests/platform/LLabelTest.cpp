@@ -6,16 +6,6 @@
 
 #include <vector>
 
-namespace {
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
-
-}
-
 TEST(LLabel, ClickIsALeftPressAndReleaseOverTheLabel)
 {
     struct Case {
