@@ -13,6 +13,8 @@
 #include "protocol/PresetFile.h"
 #include "protocol/ValueCoding.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,6 +171,28 @@ TEST_F(PresetFiles, AFailedSaveSaysSo)
     main->SaveClick();
     EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The preset is short enough to wait in the write buffer until the file is committed.
+TEST_F(PresetFiles, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const FullDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    const QString name = disk.FilePath("show.prs");
+    const QByteArray old(qsizetype{PresetFileLayout::FileSize}, 'o');
+    WriteAll(name, old);
+    ASSERT_TRUE(disk.Fill());
+
+    modals.AnswerFile(name);
+    QString message;
+    modals.Answer([&](const ModalRequest& request) {
+        message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+        return int(mrOk);
+    });
+    main->SaveClick();
+    EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
+    EXPECT_EQ(ReadAll(name), old);
 }
 
 TEST_F(PresetFiles, CancelledDialogsDoNothing)

@@ -5,6 +5,8 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/PresetFile.h"
 
+#include "support/FullDisk.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,6 +50,16 @@ protected:
         BSTM chunk(51, static_cast<std::uint8_t>(number));
         chunk[0] = 25;
         return chunk;
+    }
+    // The upload of the one stored preset `number`, up to its last chunk, which ends it.
+    void UploadUpToTheLastChunk(int number)
+    {
+        StorePresets({number});
+        modals.Answer(mrNone);
+        main->UploadClick();
+        ASSERT_TRUE(WaitFor([&] { return !modals.Requests().empty(); })) << "the progress window came up";
+        AnswerWith(0x19, BSTM(19, 0x11));
+        ExpectPresetRead(number);
     }
 
     QTemporaryDir dir;
@@ -93,6 +105,36 @@ TEST_F(UnitUpload, ReadsEveryStoredPresetAndSavesTheUnitFile)
     EXPECT_EQ(BSTM(bytes.begin(), bytes.end()), expected);
     EXPECT_TRUE(Wrote(Code::CM_MCS_KEEP_ALIVE, mark));
     EXPECT_TRUE(WaitFor([&] { return Wrote(Code::CM_MCS_LEVELS, mark); }));
+}
+
+// A unit file is larger than the write buffer: its write itself meets the full disk.
+TEST_F(UnitUpload, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const FullDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    const QString name = disk.FilePath("show.unt");
+    const QByteArray old(qsizetype{UnitFileLayout::FileSize}, 'o');
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(disk.Fill());
+
+    ASSERT_NO_FATAL_FAILURE(UploadUpToTheLastChunk(3));
+    modals.AnswerFile(name);
+    QString message;
+    modals.Answer([&](const ModalRequest& request) {
+        message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+        return int(mrOk);
+    });
+    Receive(0x28, LastChunk(3));
+    ASSERT_TRUE(WaitFor([&] { return !message.isEmpty(); }));
+    EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }
 
 TEST_F(UnitUpload, NeedsAStoredPresetAndAConnectionAndIgnoresStrayChunks)
