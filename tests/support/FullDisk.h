@@ -48,9 +48,12 @@ public:
     const QString& WhyNot() const { return reason; }
     QString FilePath(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
-    // Takes every free block; false when the disk did not fill.
-    bool Fill() const
+    // Writes the file, then takes every free block; false when either failed.
+    bool FillAfter(const QString& name, const QByteArray& bytes) const
     {
+        QFile old(FilePath(name));
+        if (!old.open(QIODevice::WriteOnly) || old.write(bytes) != bytes.size() || !old.flush())
+            return false;
         QFile filler(FilePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
