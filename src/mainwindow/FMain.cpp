@@ -74,6 +74,7 @@ void TfmMain::FormCreate()
     SeedTransferPlots();
     deviceIp = environment.deviceIp;
     FindComponentAs<QAction>("NetworkSetup")->setVisible(true);
+    GoToDocumentsFolder();
 }
 
 void TfmMain::CreatePlots()

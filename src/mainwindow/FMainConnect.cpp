@@ -22,8 +22,6 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/UnitImageLayout.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -201,7 +199,7 @@ void TfmMain::OnGroupTableReply(std::span<const std::uint8_t> payload)
 
 void TfmMain::OnImageChunkReply(std::uint8_t deviceIdOfReply, std::span<const std::uint8_t> payload)
 {
-    RestoreProgramFolder();
+    GoToDocumentsFolder();
     unitControl->ApplyImageChunk(payload);
     const int chunk = payload[0];
     if (chunk >= LastImageChunk) {
@@ -240,7 +238,7 @@ void TfmMain::GoOffline()
     // The link closed was that of a failed attempt: the window was never online.
     if (dialogs.fmNetwork && !dialogs.fmNetwork->AttemptSucceeded())
         return;
-    RestoreProgramFolder();
+    GoToDocumentsFolder();
     connected = false;
     // A device plugged in while the window was online is found now.
     if (usbCarrier)
@@ -307,9 +305,4 @@ void TfmMain::SetProgramTitle(const QString& connectedPort)
     if (!connectedPort.isEmpty())
         title += QStringLiteral("    Connected Port => ") + connectedPort;
     setWindowTitle(title);
-}
-
-void TfmMain::RestoreProgramFolder()
-{
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
 }

@@ -7,10 +7,13 @@
 #include "mainwindow/AtomicFile.h"
 #include "mainwindow/PresetFileName.h"
 #include "platform/ModalSeam.h"
+#include "platform/core/DocumentsFolder.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/PresetFile.h"
+
+#include <QDir>
 
 namespace {
 
@@ -84,9 +87,13 @@ void TfmMain::SaveClick()
 void TfmMain::SavePresetFile()
 {
     const std::string text = unitControl->SerializePreset() + std::string(LineEnd);
-    const std::optional<QString> chosen = AskFileName(this, FileDialogMode::Save, PresetFilter);
-    if (!chosen)
-        return;
-    if (!WriteWholeFile(PresetFileName(*chosen), text))
+    const std::optional<QString> name = AskFileName(this, FileDialogMode::Save, PresetFilter, PresetFileName);
+    if (name && !WriteWholeFile(*name, text))
         ShowInformation("SID_INFO_ERROR_FILE");
+    GoToDocumentsFolder();
+}
+
+void TfmMain::GoToDocumentsFolder()
+{
+    QDir::setCurrent(DocumentsFolder());
 }

@@ -96,6 +96,7 @@ void TfmMain::tmUploadTimer()
 {
     tmUpload.SetEnabled(false);
     SaveUnitFile();
+    GoToDocumentsFolder();
     // Enabling again restarts the interval: the next poll comes a full interval after the save.
     tmInLevelDet.SetEnabled(false);
     tmInLevelDet.SetEnabled(true);
@@ -103,10 +104,10 @@ void TfmMain::tmUploadTimer()
 
 void TfmMain::SaveUnitFile()
 {
-    const std::optional<QString> chosen = AskFileName(this, FileDialogMode::Save, UnitFilter);
-    if (!chosen)
+    const std::optional<QString> name = AskFileName(this, FileDialogMode::Save, UnitFilter, UnitFileName);
+    if (!name)
         return;
     const BSTM bytes = unitControl->UnitFileBytes();
-    if (!WriteWholeFile(UnitFileName(*chosen), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+    if (!WriteWholeFile(*name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
         ShowInformation("SID_INFO_ERROR_FILE");
 }

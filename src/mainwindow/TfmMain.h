@@ -352,7 +352,6 @@ private:
     void OnImageChunkReply(std::uint8_t deviceIdOfReply, std::span<const std::uint8_t> payload);
     void EndReadOut();
     void SetProgramTitle(const QString& connectedPort);
-    void RestoreProgramFolder();
     void tmStartConnectTimer();
     void tmDisconnectTimer();
     void tmComScanTimer();
@@ -366,6 +365,9 @@ private:
     // FMainFiles.cpp
     void OpenPresetFile();
     void SavePresetFile();
+    // The current directory to the documents folder, which stands for the program's folder:
+    // the file dialogs start there.
+    void GoToDocumentsFolder();
     // The window from the model a preset file was loaded into, level polling on again.
     void ShowLoadedPresetFile();
     // The information window with one message.

@@ -1,6 +1,7 @@
 #include "platform/ModalSeam.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -76,6 +77,23 @@ void KeepTitleWhole(QMessageBox& box)
                       grid->columnCount());
 }
 
+// The script answers the dialog; the replace question follows as the dialog would ask it.
+std::optional<QString> AskScriptedFileName(const ModalAnswerer& answerer, QWidget* owner, FileDialogMode mode,
+                                           const QString& filter, const SavedNameRule& savedName)
+{
+    for (;;) {
+        QString name;
+        const ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, MessageKind::Plain, mode, &name};
+        if (answerer(request) != mrOk || name.isEmpty())
+            return std::nullopt;
+        if (mode == FileDialogMode::Open)
+            return name;
+        const QString saved = savedName(name);
+        if (MayReplace(owner, saved))
+            return saved;
+    }
+}
+
 } // namespace
 
 int ShowModal(LForm& form)
@@ -97,21 +115,16 @@ int ShowMessage(QWidget* parent, const QString& text, const QString& caption, Me
     return ToModalResult(box.exec());
 }
 
-std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter)
+std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter,
+                                   const SavedNameRule& savedName)
 {
-    QString name;
     QWidget* owner = parent ? parent : ActiveOpener();
-    if (const ModalAnswerer answerer = CurrentAnswerer()) {
-        ModalRequest request{nullptr, {}, filter, {}, MessageButtons::OkCancel, MessageKind::Plain, mode, &name};
-        if (answerer(request) != mrOk)
-            return std::nullopt;
-    } else if (mode == FileDialogMode::Open) {
-        name = QFileDialog::getOpenFileName(owner, {}, {}, filter);
-    } else {
-        name = QFileDialog::getSaveFileName(owner, {}, {}, filter);
-    }
-    if (name.isEmpty())
-        return std::nullopt;
+    const SavedNameRule rule = savedName ? savedName : [](const QString& chosen) { return chosen; };
+    const ModalAnswerer answerer = CurrentAnswerer();
+    const std::optional<QString> name =
+        answerer ? AskScriptedFileName(answerer, owner, mode, filter, rule) : RunFileDialog(owner, mode, filter, rule);
+    if (name && mode == FileDialogMode::Open)
+        QDir::setCurrent(QFileInfo(*name).absolutePath());
     return name;
 }
 

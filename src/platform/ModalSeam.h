@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileDialog.h"
 #include "platform/LForm.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 // Plain boxes show no symbol; an information box shows the information symbol.
 enum class MessageKind { Plain, Information };
-enum class FileDialogMode { Open, Save };
 
 // What a modal request shows: a form, or a message box's text, caption and buttons.
 struct ModalRequest {
@@ -39,9 +39,12 @@ int ShowModal(LForm& form);
 int ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                 MessageButtons buttons = MessageButtons::Ok, MessageKind kind = MessageKind::Plain);
 
-// A file dialog for one filter ("*.prs"); nothing when cancelled. A save dialog asks before
-// overwriting a file.
-std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter);
+// A file dialog for one filter ("*.prs"), started in the current directory; nothing when
+// cancelled. An open dialog leaves the current directory in the chosen file's folder. A save
+// dialog gives the name the file is saved under (savedName of the chosen one; the chosen one
+// without a rule) and asks before that file is replaced; a "no" asks for a name again.
+std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter,
+                                   const SavedNameRule& savedName = {});
 
 // Replaces the waiting with the answerer; an empty answerer restores it. Returns the previous one.
 ModalAnswerer SetModalAnswerer(ModalAnswerer answerer);

@@ -13,6 +13,9 @@
 #include "protocol/PresetFile.h"
 #include "protocol/ValueCoding.h"
 
+#include "support/FileBytes.h"
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,19 +23,6 @@
 namespace {
 
 namespace Code = CommandCode;
-
-QByteArray ReadAll(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The rule applies to the file name only: a folder named like a preset file never cuts the
 // path short, which would save over a file in the parent folder.
@@ -74,6 +64,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // The information window's text goes into message; the window is closed with OK.
+    void AnswerTheMessage(QString& message)
+    {
+        modals.Answer([&message](const ModalRequest& request) {
+            message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+            return int(mrOk);
+        });
+    }
     template <typename T>
     T& Get(const char* name)
     {
@@ -118,10 +116,7 @@ TEST_F(PresetFiles, ShortLongAndForeignFilesAreRefusedAndChangeNothing)
         WriteAll(Path("bad.prs"), bytes);
         modals.AnswerFile(Path("bad.prs"));
         QString message;
-        modals.Answer([&](const ModalRequest& request) {
-            message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
-            return int(mrOk);
-        });
+        AnswerTheMessage(message);
         main->OpenClick();
         EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE")) << bytes.size();
         EXPECT_EQ(main->UnitControl().GetAutoMixSlope(), 3);
@@ -162,13 +157,55 @@ TEST_F(PresetFiles, AFailedSaveSaysSo)
 {
     modals.AnswerFile(Path("no such folder/show.prs"));
     QString message;
-    modals.Answer([&](const ModalRequest& request) {
-        message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
-        return int(mrOk);
-    });
+    AnswerTheMessage(message);
     main->SaveClick();
     EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The preset is short enough to wait in the write buffer until the file is committed.
+TEST_F(PresetFiles, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const FullDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    const QByteArray old(qsizetype{PresetFileLayout::FileSize}, 'o');
+    ASSERT_TRUE(disk.FillAfter("show.prs", old));
+
+    modals.AnswerFile(disk.FilePath("show.prs")).Answer(mrYes);
+    QString message;
+    AnswerTheMessage(message);
+    main->SaveClick();
+    EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
+    EXPECT_EQ(ReadAll(disk.FilePath("show.prs")), old);
+}
+
+// The dialog sees the name as typed; the question is about the file that name becomes, and a
+// "no" goes back to the dialog.
+TEST_F(PresetFiles, TheReplaceQuestionIsAboutTheFileTheTypedNameBecomes)
+{
+    WriteAll(Path("show.prs"), "old");
+    const std::string preset = main->UnitControl().SerializePreset() + "\r\n";
+    for (const char* typed : {"show", "show.PRS", "show.prs"}) {
+        modals.AnswerFile(Path(typed)).Answer(mrNo).Answer(mrCancel);
+        const std::size_t before = modals.Requests().size();
+        main->SaveClick();
+        ASSERT_EQ(modals.Requests().size(), before + 3) << typed;
+        const ModalRequest& question = modals.Requests()[before + 1];
+        EXPECT_TRUE(question.text.startsWith("show.prs ")) << question.text.toStdString();
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(modals.Requests()[before + 2].fileMode) << "asked for a name again";
+        EXPECT_EQ(ReadAll(Path("show.prs")), "old") << typed;
+    }
+
+    modals.AnswerFile(Path("show.Prs"));
+    main->SaveClick();
+    EXPECT_EQ(ReadAll(Path("show.Prs.prs")).toStdString(), preset) << "a new name is not asked about";
+
+    modals.AnswerFile(Path("show")).Answer(mrYes);
+    main->SaveClick();
+    EXPECT_EQ(ReadAll(Path("show.prs")).toStdString(), preset);
+    EXPECT_EQ(modals.Unexpected(), 0);
 }
 
 TEST_F(PresetFiles, CancelledDialogsDoNothing)

@@ -5,6 +5,9 @@
 #include "protocol/LUnitControl.h"
 #include "protocol/PresetFile.h"
 
+#include "support/FileBytes.h"
+#include "support/FullDisk.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,6 +52,25 @@ protected:
         chunk[0] = 25;
         return chunk;
     }
+    // The progress window comes up while the first reply is awaited; it takes the answer queued
+    // before the upload began.
+    bool ProgressWindowCameUp()
+    {
+        return WaitFor([&] {
+            return std::ranges::any_of(modals.Requests(),
+                                       [](const ModalRequest& request) { return request.formName == "fmProcess"; });
+        });
+    }
+    // The upload of the one stored preset `number`, up to its last chunk, which ends it.
+    void UploadUpToTheLastChunk(int number)
+    {
+        StorePresets({number});
+        modals.Answer(mrNone);
+        main->UploadClick();
+        ASSERT_TRUE(ProgressWindowCameUp());
+        AnswerWith(0x19, BSTM(19, 0x11));
+        ExpectPresetRead(number);
+    }
 
     QTemporaryDir dir;
 };
@@ -63,11 +85,7 @@ TEST_F(UnitUpload, ReadsEveryStoredPresetAndSavesTheUnitFile)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, Code::CM_MCS_READ_EEPROM);
     EXPECT_EQ(main->Dialogs().fmProcess->GetMaximum(), 2);
-    // The progress window comes up while the first reply is awaited; it takes the answer above.
-    ASSERT_TRUE(WaitFor([&] {
-        return std::ranges::any_of(modals.Requests(),
-                                   [](const ModalRequest& request) { return request.formName == "fmProcess"; });
-    }));
+    ASSERT_TRUE(ProgressWindowCameUp());
 
     const Sent select3 = AnswerWith(0x19, BSTM(19, 0x11));
     EXPECT_EQ(select3.code, Code::CM_MCS_SELECT_PRESET);
@@ -93,6 +111,43 @@ TEST_F(UnitUpload, ReadsEveryStoredPresetAndSavesTheUnitFile)
     EXPECT_EQ(BSTM(bytes.begin(), bytes.end()), expected);
     EXPECT_TRUE(Wrote(Code::CM_MCS_KEEP_ALIVE, mark));
     EXPECT_TRUE(WaitFor([&] { return Wrote(Code::CM_MCS_LEVELS, mark); }));
+}
+
+// A unit file is larger than the write buffer: its write itself meets the full disk.
+TEST_F(UnitUpload, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const FullDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    const QByteArray old(qsizetype{UnitFileLayout::FileSize}, 'o');
+    ASSERT_TRUE(disk.FillAfter("show.unt", old));
+
+    ASSERT_NO_FATAL_FAILURE(UploadUpToTheLastChunk(3));
+    modals.AnswerFile(disk.FilePath("show.unt")).Answer(mrYes);
+    QString message;
+    modals.Answer([&](const ModalRequest& request) {
+        message = request.form->FindComponentAs<LLabel>("lbMessage")->GetCaption();
+        return int(mrOk);
+    });
+    Receive(0x28, LastChunk(3));
+    ASSERT_TRUE(WaitFor([&] { return !message.isEmpty(); }));
+    EXPECT_EQ(message, main->GetSidText("SID_INFO_ERROR_FILE"));
+    EXPECT_EQ(ReadAll(disk.FilePath("show.unt")), old);
+}
+
+TEST_F(UnitUpload, ANameTypedWithoutItsExtensionAsksBeforeReplacingTheUnitFile)
+{
+    const QString saved = dir.filePath("unit2.unt");
+    WriteAll(saved, "old");
+    ASSERT_NO_FATAL_FAILURE(UploadUpToTheLastChunk(3));
+    const std::size_t before = modals.Requests().size();
+    modals.AnswerFile(dir.filePath("unit2")).Answer(mrNo).Answer(mrCancel);
+    Receive(0x28, LastChunk(3));
+    ASSERT_TRUE(WaitFor([&] { return modals.Pending() == 0; }));
+    ASSERT_EQ(modals.Requests().size(), before + 3);
+    EXPECT_TRUE(modals.Requests()[before + 1].text.startsWith("unit2.unt "));
+    EXPECT_TRUE(modals.Requests()[before + 2].fileMode) << "asked for a name again";
+    EXPECT_EQ(ReadAll(saved), "old");
 }
 
 TEST_F(UnitUpload, NeedsAStoredPresetAndAConnectionAndIgnoresStrayChunks)

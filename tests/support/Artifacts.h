@@ -3,13 +3,11 @@
 #include <QDir>
 #include <QString>
 
-// Where tests leave files for a person to look at (screenshots): $ZPT550_TEST_ARTIFACTS,
-// or test-artifacts/ under the directory the test runs in.
+// Where tests leave files for a person to look at (screenshots): $ZPT550_TEST_ARTIFACTS, which
+// the test main sets to test-artifacts/ under the directory the run started in unless it is set.
 inline QString ArtifactPath(const QString& fileName)
 {
-    QString folder = qEnvironmentVariable("ZPT550_TEST_ARTIFACTS");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("test-artifacts"));
+    const QString folder = qEnvironmentVariable("ZPT550_TEST_ARTIFACTS");
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);
 }
