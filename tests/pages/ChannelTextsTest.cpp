@@ -80,3 +80,14 @@ TEST(ChannelTexts, DelayInEachUnit)
     EXPECT_EQ(DelayText(0, DelayUnitMs), "0.000 ms");
     EXPECT_EQ(DelayText(48, 7), "1.000 ms") << "an unknown unit counts milliseconds";
 }
+
+// On a half-thousandth the extended product decides the last digit; double arithmetic rounds
+// these down.
+TEST(ChannelTexts, DelayOnAHalfThousandth)
+{
+    const std::pair<int, const char*> cases[] = {
+        {112, "0.802 m"}, {144, "1.031 m"}, {208, "1.489 m"}, {1040, "7.443 m"},
+    };
+    for (const auto& [samples, text] : cases)
+        EXPECT_EQ(DelayText(samples, DelayUnitMetres), text) << samples;
+}
