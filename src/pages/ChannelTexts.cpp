@@ -17,18 +17,16 @@ QString FormatGainText(int position)
     return FormatC("-%3.1fdB", static_cast<double>(magnitude));
 }
 
-QString CutFrequencyText(double hertz)
-{
-    if (hertz >= 1000)
-        return FormatC("%4.2fKHz", hertz / 1000);
-    return FormatC("%4.1fHz", hertz);
-}
-
-QString EqFrequencyText(double hertz)
+QString FrequencyReadOutText(double hertz)
 {
     if (hertz >= 1000)
         return FormatC("%4.2fKHz", hertz / 1000);
     return FormatC(" %4.1fHz", hertz);
+}
+
+QString LoadedCutFrequencyText(double hertz)
+{
+    return FrequencyReadOutText(hertz).trimmed();
 }
 
 QString EqGainText(int position)

@@ -13,13 +13,20 @@ TEST(FormatGainText, TenthsAboveMinusTwentyHalvesBelow)
         EXPECT_EQ(FormatGainText(position), text) << position;
 }
 
-TEST(ChannelTexts, CutFrequencyReadOuts)
+TEST(ChannelTexts, FrequencyReadOuts)
 {
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(170)), "1.00KHz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(169)), "977.2Hz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(0)), "19.7Hz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(300)), "20.16KHz");
-    EXPECT_EQ(EqFrequencyText(DecodeFrequency(0)), " 19.7Hz");
+    struct Case {
+        int code;
+        const char* edited;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {170, "1.00KHz", "1.00KHz"}, {169, " 977.2Hz", "977.2Hz"}, {0, " 19.7Hz", "19.7Hz"}, {300, "20.16KHz", "20.16KHz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrequencyReadOutText(DecodeFrequency(c.code)), c.edited) << c.code;
+        EXPECT_EQ(LoadedCutFrequencyText(DecodeFrequency(c.code)), c.loaded) << c.code;
+    }
 }
 
 TEST(ChannelTexts, EqGainAndQReadOuts)
