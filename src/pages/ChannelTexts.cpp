@@ -82,6 +82,11 @@ QString ThresholdText(int position)
     return FormatC("%+1.1fdB", position * 0.5);
 }
 
+QString BusThresholdText(int position)
+{
+    return FormatC(" %+5.1fdB", position * 0.5);
+}
+
 QString TimeConstantText(int position)
 {
     return FormatC("%dms", position + 1);

@@ -33,6 +33,8 @@ inline constexpr int DelayLineMaxLength = 396;
 // Dynamics read-outs of the compressor and gate pages.
 // A threshold slider position (-180..40, half-dB steps).
 QString ThresholdText(int position);
+// The effect bus's threshold read-out of the same position, padded to a fixed width.
+QString BusThresholdText(int position);
 // An attack or release slider position: position + 1 milliseconds.
 QString TimeConstantText(int position);
 // A compressor ratio index: "Limit" for the limiter, else "1:" and the ratio; an index beyond
