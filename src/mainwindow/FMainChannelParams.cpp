@@ -79,7 +79,7 @@ void TfmMain::LoadCutFilter(int channel, const QString& side, bool lowCut)
     const TwoWords record = unitControl->GetCutFilters(channel);
     const std::uint32_t half = lowCut ? record.w0 : record.w1;
     slider->SetPosition(static_cast<int>(half >> 16));
-    readOut->setText(CutFrequencyText(DecodeFrequency(slider->GetPosition())));
+    readOut->setText(LoadedCutFrequencyText(DecodeFrequency(slider->GetPosition())));
     const int type = static_cast<int>(half & 0xFFFF);
     if (type == 0) {
         bypass->SetDown(true);

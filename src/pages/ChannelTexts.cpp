@@ -17,18 +17,16 @@ QString FormatGainText(int position)
     return FormatC("-%3.1fdB", static_cast<double>(magnitude));
 }
 
-QString CutFrequencyText(double hertz)
-{
-    if (hertz >= 1000)
-        return FormatC("%4.2fKHz", hertz / 1000);
-    return FormatC("%4.1fHz", hertz);
-}
-
-QString EqFrequencyText(double hertz)
+QString FrequencyReadOutText(double hertz)
 {
     if (hertz >= 1000)
         return FormatC("%4.2fKHz", hertz / 1000);
     return FormatC(" %4.1fHz", hertz);
+}
+
+QString LoadedCutFrequencyText(double hertz)
+{
+    return FrequencyReadOutText(hertz).trimmed();
 }
 
 QString EqGainText(int position)
@@ -84,6 +82,11 @@ QString ThresholdText(int position)
     return FormatC("%+1.1fdB", position * 0.5);
 }
 
+QString BusThresholdText(int position)
+{
+    return FormatC(" %+5.1fdB", position * 0.5);
+}
+
 QString TimeConstantText(int position)
 {
     return FormatC("%dms", position + 1);
@@ -101,16 +104,19 @@ QString CompRatioText(int position)
 
 QString DelayText(int samples, int unit)
 {
-    constexpr double SampleMs = 1.0 / 48;
-    // Sound travels 343.5 m/s.
-    constexpr double SoundSpeed = 343.5;
+    // The products run in extended precision, in this order, from double constants; a delay on a
+    // half-thousandth takes the digit that product rounds to (112 samples read 0.802 m, where
+    // double arithmetic gives 0.801 m).
+    const long double sampleMs = 1.0L / EditorConstants::SampleRateKHz;
+    const long double soundSpeed = EditorConstants::DelaySpeedOfSound;
+    constexpr double SecondsPerMs = 0.001;
     constexpr double FeetPerMetre = 3.2808;
     switch (unit) {
     case DelayUnitMetres:
-        return FormatC("%4.3f m", samples * SoundSpeed * SampleMs * 0.001);
+        return FormatC("%4.3Lf m", samples * soundSpeed * sampleMs * SecondsPerMs);
     case DelayUnitFeet:
-        return FormatC("%4.3f ft", samples * SoundSpeed * SampleMs * FeetPerMetre * 0.001);
+        return FormatC("%4.3Lf ft", samples * soundSpeed * sampleMs * FeetPerMetre * SecondsPerMs);
     default:
-        return FormatC("%4.3f ms", samples * SampleMs);
+        return FormatC("%4.3Lf ms", samples * sampleMs);
     }
 }

@@ -8,10 +8,11 @@
 // A gain slider position (-280..120, gain code - 280): 0.1 dB steps down to -20 dB, then 0.5 dB steps.
 QString FormatGainText(int position);
 
-// A cut-filter frequency: kHz from 1000 Hz up, Hz below.
-QString CutFrequencyText(double hertz);
-// The same for an EQ band; below 1 kHz the text starts with a blank so the read-out keeps its width.
-QString EqFrequencyText(double hertz);
+// A frequency read-out of an EQ band, and of a cut filter set from its slider or the plot: kHz
+// from 1000 Hz up, Hz below after a blank, so the read-out keeps its width.
+QString FrequencyReadOutText(double hertz);
+// A cut filter's frequency as a page load or the whole-window refresh writes it: no blank below 1 kHz.
+QString LoadedCutFrequencyText(double hertz);
 // An EQ gain slider position 0..240 (120 = 0 dB).
 QString EqGainText(int position);
 // An EQ Q slider position; positions outside the Q table show its nearest end.
@@ -32,6 +33,8 @@ inline constexpr int DelayLineMaxLength = 396;
 // Dynamics read-outs of the compressor and gate pages.
 // A threshold slider position (-180..40, half-dB steps).
 QString ThresholdText(int position);
+// The effect bus's threshold read-out of the same position, padded to a fixed width.
+QString BusThresholdText(int position);
 // An attack or release slider position: position + 1 milliseconds.
 QString TimeConstantText(int position);
 // A compressor ratio index: "Limit" for the limiter, else "1:" and the ratio; an index beyond

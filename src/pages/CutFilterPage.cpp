@@ -81,7 +81,7 @@ void CutFilterPage::isCutFreqChange(Filter filter)
     if (host.IsRefreshing() || !slider || !readOut || slope < 0)
         return;
     const auto frequency = static_cast<float>(DecodeFrequency(slider->GetPosition()));
-    readOut->setText(CutFrequencyText(frequency));
+    readOut->setText(FrequencyReadOutText(frequency));
     QueueRedraw(filter, host.GetCurrentChannel(), frequency, slope);
     Store(filter, slope, slider->GetPosition());
 }

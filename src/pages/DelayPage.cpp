@@ -2,13 +2,13 @@
 
 #include "pages/ChannelNames.h"
 #include "pages/ChannelTexts.h"
+#include "pages/DelayEntry.h"
 #include "pages/DelayLine.h"
 #include "pages/DelayPageLayout.h"
 #include "pages/DelayRows.h"
 #include "pages/PageControls.h"
 #include "pages/PageHost.h"
 #include "pages/PlaceControl.h"
-#include "pages/TypedEntry.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
@@ -17,12 +17,8 @@
 #include "platform/LPanel.h"
 #include "platform/LSlider.h"
 #include "protocol/ChannelIndex.h"
-#include "protocol/EditorConstants.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
-
-#include <span>
-#include <string_view>
 
 namespace Layout = DelayPageLayout;
 
@@ -43,30 +39,6 @@ QString SideName(bool outputs)
 int FirstChannel(bool outputs)
 {
     return outputs ? FirstOutput : 0;
-}
-
-std::span<const std::string_view> UnitSpellings(int unit)
-{
-    const auto& suffixes = EditorConstants::UnitSuffixes;
-    switch (unit) {
-    case DelayUnitMetres:
-        return suffixes.metres;
-    case DelayUnitFeet:
-        return suffixes.feet;
-    default:
-        return suffixes.milliseconds;
-    }
-}
-
-// Typed delays in the model's unit; the caret goes behind the text after every entry.
-TypedEntryField DelayField(int unit)
-{
-    TypedEntryField field;
-    field.unitSpellings = UnitSpellings(unit);
-    field.toSliderUnits = [unit](double value) { return DelayToSamples(value, unit); };
-    field.displayText = [unit](int samples) { return DelayText(samples, unit); };
-    field.endKeyAfterAccepted = true;
-    return field;
 }
 
 // The time label's place beside a marker.
@@ -303,7 +275,7 @@ void DelayPage::ApplyTypedText(QObject* sender)
     auto* slider = host.FindControlAs<LSlider>("isDelay" + ChannelSuffix(GetTag(box)));
     if (!slider)
         return;
-    ApplyTypedEntry(*box, *slider, DelayField(host.UnitControl().GetDelayUnit()));
+    ApplyTypedEntry(*box, *slider, DelayEntry(host.UnitControl().GetDelayUnit()));
 }
 
 void DelayPage::rzbDelaySelInClick(QObject* sender)

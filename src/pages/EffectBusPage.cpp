@@ -22,7 +22,6 @@
 #include "platform/LLed.h"
 #include "platform/LSlider.h"
 #include "platform/ModalSeam.h"
-#include "platform/core/CFormat.h"
 #include "protocol/ChannelIndex.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
@@ -124,7 +123,7 @@ void EffectBusPage::BuildCompressor(QWidget& box)
     LSlider* threshold = PlaceSlider(*group, "isCompThresholdEff", Layout::ThresholdSlider, -ThresholdOffset, 40);
     threshold->SetThumb(LSlider::Thumb::Blue);
     threshold->OnChange = [this](QObject*) { isCompThresholdEffChange(); };
-    PlaceReadOut(*group, "cvdCompThresholdEff", Layout::ThresholdReadOut)->setText(ThresholdText(0));
+    PlaceReadOut(*group, "cvdCompThresholdEff", Layout::ThresholdReadOut)->setText(BusThresholdText(0));
     auto* led = new LLed(LLed::Shape::Rectangle, group);
     led->setObjectName("ilrCompLedEff");
     led->setGeometry(Layout::CompLed);
@@ -187,7 +186,7 @@ void EffectBusPage::isCompThresholdEffChange()
     auto* slider = host.FindControlAs<LSlider>("isCompThresholdEff");
     if (!readOut || !slider)
         return;
-    readOut->setText(FormatC(" %+5.1fdB", slider->GetPosition() * 0.5));
+    readOut->setText(BusThresholdText(slider->GetPosition()));
     if (!host.IsRefreshing())
         host.SetCompParam(Bus, 0, slider->GetPosition());
 }
@@ -296,7 +295,7 @@ void EffectBusPage::RefreshThresholdGainAndMute()
     if (auto* threshold = host.FindControlAs<LSlider>("isCompThresholdEff")) {
         threshold->SetPosition(static_cast<int>(model.GetCompressor(Bus).w1 >> 16) - ThresholdOffset);
         if (auto* readOut = host.FindControlAs<LEdit>("cvdCompThresholdEff"))
-            readOut->setText(ThresholdText(threshold->GetPosition()));
+            readOut->setText(BusThresholdText(threshold->GetPosition()));
     }
     if (auto* gain = host.FindControlAs<LSlider>("isGainEff")) {
         gain->SetPosition(model.GetGain(Bus) - GainOffset);

@@ -233,7 +233,7 @@ void EqEditPage::isEqFreqInAChange(int channel)
     if (host.IsRefreshing() || !slider || !readOut || !EditedEditor(channel, band))
         return;
     const double frequency = DecodeFrequency(slider->GetPosition());
-    readOut->setText(EqFrequencyText(frequency));
+    readOut->setText(FrequencyReadOutText(frequency));
     Pending(channel).frequency = frequency;
 }
 

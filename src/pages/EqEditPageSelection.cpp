@@ -132,7 +132,7 @@ void EqEditPage::ShowEqValues(int channel, bool enabled, double q, double gainDb
     bandwidth->SetPosition(EncodeQ(q));
     for (LSlider* slider : {frequency, gain, bandwidth})
         slider->setEnabled(enabled);
-    frequencyText->setText(EqFrequencyText(freqHz));
+    frequencyText->setText(FrequencyReadOutText(freqHz));
     gainText->setText(EqGainText(gain->GetPosition()));
     bandwidthText->setText(EqQText(bandwidth->GetPosition()));
 }

@@ -238,7 +238,7 @@ void PlotMouseEdit::DragCut(int channel, TMyPEQAllpass& editor, double frequency
     if (!box || !slider || slope < 0)
         return;
     if (lowCut)
-        box->setText(CutFrequencyText(frequency));
+        box->setText(FrequencyReadOutText(frequency));
     slider->SetPosition(EncodeFrequency(frequency));
     cutFilters.QueueRedraw(filter, channel, static_cast<float>(frequency), slope);
 

@@ -49,7 +49,10 @@ std::optional<long> LeadingInteger(const QByteArray& text)
     return value;
 }
 
-std::optional<double> ReadTypedUnits(const QByteArray& text, const TypedEntryField& field, int min, int max)
+namespace {
+
+// The number a text stands for, before it becomes slider units; nothing for a refused text.
+std::optional<double> TypedNumber(const QByteArray& text, const TypedEntryField& field)
 {
     const QByteArray rest = StripUnitSuffixes(text, field.unitSpellings);
     if (rest.isEmpty() || !field.check(rest))
@@ -57,27 +60,19 @@ std::optional<double> ReadTypedUnits(const QByteArray& text, const TypedEntryFie
     const std::optional<QByteArray> number = field.numberText ? field.numberText(text, rest) : rest;
     if (!number)
         return std::nullopt;
-    std::optional<double> value;
-    if (field.integerValue) {
-        if (const auto whole = LeadingInteger(*number))
-            value = static_cast<double>(*whole);
-    } else {
-        value = LeadingReal(*number);
-    }
-    if (!value)
-        return std::nullopt;
-    return std::clamp(field.toSliderUnits(*value), static_cast<double>(min), static_cast<double>(max));
+    if (!field.integerValue)
+        return LeadingReal(*number);
+    if (const auto whole = LeadingInteger(*number))
+        return static_cast<double>(*whole);
+    return std::nullopt;
 }
 
-std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField& field, int min, int max)
+// The box's text as the narrow text the entry reads.
+QByteArray AnsiBytes(const QString& text)
 {
-    const std::optional<double> units = ReadTypedUnits(text, field, min, max);
-    if (!units)
-        return std::nullopt;
-    return static_cast<int>(*units);
+    const BSTM bytes = ToAnsiBuffer(text);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
-
-namespace {
 
 void SendEndKey(LEdit& box)
 {
@@ -89,14 +84,24 @@ void SendEndKey(LEdit& box)
 
 } // namespace
 
+std::optional<int> TypedEntryPosition(const QByteArray& text, const TypedEntryField& field, int min, int max, int current)
+{
+    const std::optional<double> number = TypedNumber(text, field);
+    if (!number)
+        return std::nullopt;
+    const bool shownValue = number == TypedNumber(AnsiBytes(field.displayText(current)), field);
+    // Not yet truncated, so that the same-value rule sees the exact value.
+    const double units = shownValue ? current
+                                    : std::clamp(field.toSliderUnits(*number), static_cast<double>(min), static_cast<double>(max));
+    if (field.refuseSameValue && units == current)
+        return std::nullopt;
+    return static_cast<int>(units);
+}
+
 void ApplyTypedEntry(LEdit& box, LSlider& slider, const TypedEntryField& field)
 {
-    const BSTM bytes = ToAnsiBuffer(box.text());
-    const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    const std::optional<double> units = ReadTypedUnits(text, field, slider.GetMin(), slider.GetMax());
-    std::optional<int> position;
-    if (units && !(field.refuseSameValue && *units == slider.GetPosition()))
-        position = static_cast<int>(*units);
+    const std::optional<int> position =
+        TypedEntryPosition(AnsiBytes(box.text()), field, slider.GetMin(), slider.GetMax(), slider.GetPosition());
     box.clear();
     if (position)
         slider.SetPosition(*position);

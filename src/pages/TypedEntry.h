@@ -41,11 +41,11 @@ struct TypedEntryField {
     bool endKeyAfterAccepted = false;
 };
 
-// The slider units a typed text asks for, limited to min..max but not yet truncated; nothing
-// for a refused text.
-std::optional<double> ReadTypedUnits(const QByteArray& text, const TypedEntryField& field, int min, int max);
-// The slider position a typed text asks for, limited to min..max; nothing for a refused text.
-std::optional<int> ReadTypedEntry(const QByteArray& text, const TypedEntryField& field, int min, int max);
+// What a typed text does to a slider standing at `current` within min..max: the position it asks
+// for, or nothing when the text is refused. A text that reads as the same number as the box's own
+// text for `current` stands for `current` itself: the shown text is rounded, and read back through
+// the field's conversion it could land a step away, so leaving a box untouched would move it.
+std::optional<int> TypedEntryPosition(const QByteArray& text, const TypedEntryField& field, int min, int max, int current);
 
 // Applies what the box holds: an accepted value moves the slider (whose own change handler
 // shows, stores and sends it); a refused one brings the slider's value back with the caret at

@@ -13,13 +13,20 @@ TEST(FormatGainText, TenthsAboveMinusTwentyHalvesBelow)
         EXPECT_EQ(FormatGainText(position), text) << position;
 }
 
-TEST(ChannelTexts, CutFrequencyReadOuts)
+TEST(ChannelTexts, FrequencyReadOuts)
 {
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(170)), "1.00KHz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(169)), "977.2Hz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(0)), "19.7Hz");
-    EXPECT_EQ(CutFrequencyText(DecodeFrequency(300)), "20.16KHz");
-    EXPECT_EQ(EqFrequencyText(DecodeFrequency(0)), " 19.7Hz");
+    struct Case {
+        int code;
+        const char* edited;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {170, "1.00KHz", "1.00KHz"}, {169, " 977.2Hz", "977.2Hz"}, {0, " 19.7Hz", "19.7Hz"}, {300, "20.16KHz", "20.16KHz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrequencyReadOutText(DecodeFrequency(c.code)), c.edited) << c.code;
+        EXPECT_EQ(LoadedCutFrequencyText(DecodeFrequency(c.code)), c.loaded) << c.code;
+    }
 }
 
 TEST(ChannelTexts, EqGainAndQReadOuts)
@@ -79,4 +86,15 @@ TEST(ChannelTexts, DelayInEachUnit)
     EXPECT_EQ(DelayText(4800, DelayUnitFeet), "112.695 ft");
     EXPECT_EQ(DelayText(0, DelayUnitMs), "0.000 ms");
     EXPECT_EQ(DelayText(48, 7), "1.000 ms") << "an unknown unit counts milliseconds";
+}
+
+// On a half-thousandth the extended product decides the last digit; double arithmetic rounds
+// these down.
+TEST(ChannelTexts, DelayOnAHalfThousandth)
+{
+    const std::pair<int, const char*> cases[] = {
+        {112, "0.802 m"}, {144, "1.031 m"}, {208, "1.489 m"}, {1040, "7.443 m"},
+    };
+    for (const auto& [samples, text] : cases)
+        EXPECT_EQ(DelayText(samples, DelayUnitMetres), text) << samples;
 }

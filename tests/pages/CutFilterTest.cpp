@@ -111,6 +111,22 @@ TEST_F(CutFilters, AMembersPageEditsTheWholeGroupUnderTheLeadersChannel)
         EXPECT_EQ(main->UnitControl().GetCutFilters(channel).w1 >> 16, 200u) << channel;
 }
 
+// The slider writes the frequency below 1 kHz after a blank; loading the page writes it without.
+TEST_F(CutFilters, ReadOutBelowOneKilohertzFromTheSliderAndFromTheModel)
+{
+    Get<LBitmapButton>("rzbMenuInA").Click();
+    auto& readOut = Get<LEdit>("cvdLowCutFreqInA");
+    Get<LSlider>("isLowCutFreqInA").SetPosition(169);
+    EXPECT_EQ(readOut.text(), " 977.2Hz");
+    Get<LSlider>("isLowCutFreqInA").SetPosition(170);
+    EXPECT_EQ(readOut.text(), "1.00KHz");
+    Get<LSlider>("isLowCutFreqInA").SetPosition(0);
+    EXPECT_EQ(readOut.text(), " 19.7Hz");
+    Get<LBitmapButton>("rzbMenuInB").Click();
+    Get<LBitmapButton>("rzbMenuInA").Click();
+    EXPECT_EQ(readOut.text(), "19.7Hz");
+}
+
 TEST_F(CutFilters, TheWheelNeverChangesASlopeOrSensitivityList)
 {
     Get<LBitmapButton>("rzbMenuInA").Click();

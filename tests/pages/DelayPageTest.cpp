@@ -14,6 +14,8 @@
 #include "protocol/ValueCoding.h"
 
 #include "support/WidgetEvents.h"
+#include "support/QtPrinting.h"
+#include "support/WindowInput.h"
 
 #include <QImage>
 
@@ -189,6 +191,40 @@ TEST_F(DelayPage, LeavingTheBoxEntersItsTextOtherKeysDoNot)
     FocusOut(box);
     EXPECT_EQ(Slider(Output4).GetPosition(), 240);
     EXPECT_EQ(box.text(), "5.000 ms");
+}
+
+// Each pair of positions shows texts that, read back by truncation, would lose a sample.
+TEST_F(DelayPage, ClickingFromBoxToBoxChangesAndSendsNothing)
+{
+    struct Case {
+        int unit;
+        int first;
+        int second;
+    };
+    const Case cases[] = {{DelayUnitMs, 75, 47}, {DelayUnitMetres, 419, 112}, {DelayUnitFeet, 5, 3}};
+    main->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        UseUnit(c.unit);
+        Slider(Output1).SetPosition(c.first);
+        Slider(Output2).SetPosition(c.second);
+        const QString firstText = Box(Output1).text();
+        const QString secondText = Box(Output2).text();
+        const std::size_t mark = Mark();
+        for (int round = 0; round < 3; ++round) {
+            ClickOn(Box(Output1));
+            ASSERT_TRUE(WaitFor([&] { return Box(Output1).hasFocus(); }));
+            ClickOn(Box(Output2));
+            ASSERT_TRUE(WaitFor([&] { return Box(Output2).hasFocus(); }));
+        }
+        ClickOn(Box(Output3));
+        EXPECT_EQ(Slider(Output1).GetPosition(), c.first);
+        EXPECT_EQ(Slider(Output2).GetPosition(), c.second);
+        EXPECT_EQ(Box(Output1).text(), firstText);
+        EXPECT_EQ(Box(Output2).text(), secondText);
+        EXPECT_TRUE(DelaysSince(mark).empty());
+    }
 }
 
 TEST_F(DelayPage, DraggingAMarkerFollowsThePointerWithinTheSlidersRange)

@@ -121,6 +121,32 @@ TEST(DynamicsEntry, TimesAreWholeMillisecondsWithinTheFaderRange)
              });
 }
 
+// Leaving a box untouched enters the text it shows: refused as the same value, or accepted as
+// the position it already holds; either way the slider stays and nothing is sent.
+TEST(DynamicsEntry, EveryShownValueEntersItsOwnPosition)
+{
+    struct Field {
+        const char* name;
+        TypedEntryField (*entry)();
+        int min;
+        int max;
+    };
+    const Field fields[] = {
+        {"threshold", ThresholdEntry, -180, 40},
+        {"ratio", RatioEntry, 0, 15},
+        {"attack", TimeConstantEntry, 0, 998},
+        {"release", TimeConstantEntry, 0, 2999},
+    };
+    for (const Field& f : fields) {
+        const TypedEntryField field = f.entry();
+        for (int position = f.min; position <= f.max; ++position) {
+            const QByteArray shown = field.displayText(position).toLatin1();
+            EXPECT_EQ(TypedEntryPosition(shown, field, f.min, f.max, position).value_or(position), position)
+                << f.name << ' ' << shown.constData();
+        }
+    }
+}
+
 TEST(DynamicsEntry, ThresholdReductionKeepsWhatTheFirstDecimalStandsFor)
 {
     const std::pair<const char*, std::optional<const char*>> cases[] = {

@@ -136,7 +136,11 @@ TEST_F(PlotMouse, CutDragMovesTheSliderAndClearsTheBandSelection)
     }
     EXPECT_EQ(Get<TMyPEQAllpass>("peqPeqOut1").GetNowIndex(), 15) << "no band selected";
     EXPECT_FALSE(Get<LBitmapButton>("rzbEq1Out1").GetDown());
-    Release(plot, to);
+    const QPoint below(ColumnOf(plot, 500), marker.y());
+    Move(plot, below);
+    EXPECT_EQ(Get<LSlider>("isLowCutFreqOut1").GetPosition(), 140);
+    EXPECT_EQ(box.text(), " 500.0Hz") << "a blank before a frequency below 1 kHz";
+    Release(plot, below);
     EXPECT_EQ(box.GetFontColor(), clLime) << "readable on the dark box again";
     EXPECT_EQ(Dragged(), PlotMouseEdit::NoDrag);
 }

@@ -33,8 +33,8 @@ TEST(TypedEntry, ReadsTheLeadingNumberAfterTheUnit)
         {"12a", std::nullopt}, {"ms", std::nullopt}, {"9999", 1000}, {" 7", 7},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(ReadTypedEntry(text, MillisecondField(), 0, 1000), expected) << text;
-    EXPECT_EQ(ReadTypedEntry("0.5m", MetreField(), 0, 10000), 50);
+        EXPECT_EQ(TypedEntryPosition(text, MillisecondField(), 0, 1000, 20), expected) << text;
+    EXPECT_EQ(TypedEntryPosition("0.5m", MetreField(), 0, 10000, 20), 50);
 }
 
 TEST(TypedEntry, SuffixIsCutByLengthFromTheEnd)
