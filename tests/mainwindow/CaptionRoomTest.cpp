@@ -64,9 +64,52 @@ QStringList CutCaptions(QWidget& window)
     return cut;
 }
 
+QString Where(const QWidget& window, const QWidget& control, const QString& text)
+{
+    return QStringLiteral("%1.%2 \"%3\"").arg(window.objectName(), control.objectName(), text);
+}
+
+// Every control of a titled box that the line under the title runs through or over.
+QStringList ControlsOnTitleLines(QWidget& window)
+{
+    QStringList crossed;
+    for (LGroupBox* box : window.findChildren<LGroupBox*>()) {
+        if (box->isHidden() || box->GetCaption().isEmpty())
+            continue;
+        for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isHidden() && control->y() <= box->TitleLineRow())
+                crossed << Where(window, *box, box->GetCaption()) +
+                                   QStringLiteral(": %1 at row %2, line at %3")
+                                       .arg(control->objectName())
+                                       .arg(control->y())
+                                       .arg(box->TitleLineRow());
+    }
+    return crossed;
+}
+
+constexpr const char* PageButtons[] = {"rzbMenuInA",    "rzbMenuOut1",   "rzbMenuComp", "rzbMenuDelay",
+                                       "rzbMenuEff",    "rzbMenuMatrix", "rzbMenuGate", "rzbMenuGain"};
+
 class CaptionRoom : public EditorFixture {
 protected:
     void Choose(const char* language) { main->FindComponentAs<QAction>(language)->trigger(); }
+
+    // What the check finds on every page of the main window and in every dialog, shown.
+    QStringList EveryWindow(QStringList (*check)(QWidget&))
+    {
+        QStringList found;
+        for (const char* page : PageButtons) {
+            main->FindComponentAs<LBitmapButton>(page)->Click();
+            found << check(*main);
+        }
+        for (LForm* dialog : main->Dialogs().All()) {
+            dialog->show();
+            found << check(*dialog);
+            dialog->hide();
+        }
+        found.removeDuplicates();
+        return found;
+    }
 };
 
 TEST_F(CaptionRoom, EveryCaptionFitsItsControlInBothLanguages)
@@ -81,6 +124,16 @@ TEST_F(CaptionRoom, EveryCaptionFitsItsControlInBothLanguages)
             dialog->hide();
         }
         EXPECT_TRUE(cut.isEmpty()) << language << ":\n" << cut.join('\n').toStdString();
+    }
+}
+
+TEST_F(CaptionRoom, NoTitleLineOfABoxRunsThroughItsControlsInBothLanguages)
+{
+    StartInDemoMode();
+    for (const char* language : {"ChineseSimplified", "English"}) {
+        Choose(language);
+        const QStringList crossed = EveryWindow(ControlsOnTitleLines);
+        EXPECT_TRUE(crossed.isEmpty()) << language << ":\n" << crossed.join('\n').toStdString();
     }
 }
 
