@@ -161,6 +161,16 @@ protected:
         return found;
     }
 
+    // The check finds nothing anywhere, in Chinese and in English.
+    void ExpectNothingInBothLanguages(QStringList (*check)(QWidget&))
+    {
+        for (const char* language : {"ChineseSimplified", "English"}) {
+            Choose(language);
+            const QStringList found = EveryWindow(check);
+            EXPECT_TRUE(found.isEmpty()) << language << ":\n" << found.join('\n').toStdString();
+        }
+    }
+
     // Every slider of the main window and of the dialogs at one end of its travel, its read-out
     // showing that value.
     void EverySliderTo(bool highest)
@@ -177,11 +187,7 @@ protected:
 TEST_F(CaptionRoom, EveryCaptionFitsItsControlInBothLanguages)
 {
     StartInDemoMode();
-    for (const char* language : {"ChineseSimplified", "English"}) {
-        Choose(language);
-        const QStringList cut = EveryWindow(CutCaptions);
-        EXPECT_TRUE(cut.isEmpty()) << language << ":\n" << cut.join('\n').toStdString();
-    }
+    ExpectNothingInBothLanguages(CutCaptions);
 }
 
 // The widest texts of a read-out are at the ends of its slider: "-60.0dB", "+12.0dB", "+20.0dB".
@@ -198,11 +204,7 @@ TEST_F(CaptionRoom, EveryReadOutHoldsTheValuesAtBothEndsOfItsSlider)
 TEST_F(CaptionRoom, NoTitleLineOfABoxRunsThroughItsControlsInBothLanguages)
 {
     StartInDemoMode();
-    for (const char* language : {"ChineseSimplified", "English"}) {
-        Choose(language);
-        const QStringList crossed = EveryWindow(ControlsOnTitleLines);
-        EXPECT_TRUE(crossed.isEmpty()) << language << ":\n" << crossed.join('\n').toStdString();
-    }
+    ExpectNothingInBothLanguages(ControlsOnTitleLines);
 }
 
 // Where each word of a band editor's column header sits, against the centre of the column under it.
