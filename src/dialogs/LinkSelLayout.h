@@ -10,8 +10,9 @@ namespace LinkSelLayout {
 inline constexpr int Pitch = 48;
 inline constexpr int RowPitch = 32;
 inline constexpr QSize Button{44, 24};
-inline constexpr int HeadTop = 24;
-inline constexpr int FirstRowTop = 48;
+// The column heads sit under the side's title line.
+inline constexpr int HeadTop = 32;
+inline constexpr int FirstRowTop = 56;
 inline constexpr int SideWidth = 16 + 8 * Pitch;
 inline constexpr int SideHeight = FirstRowTop + 8 * RowPitch + 8;
 inline constexpr QRect Side(int side) { return {8 + side * (SideWidth + 16), 8, SideWidth, SideHeight}; }

@@ -22,8 +22,9 @@ inline constexpr QRect ValueCaption{0, 0, CellWidth, 16};
 inline constexpr QRect ValueBox{2, 18, 56, 20};
 inline constexpr QRect ValueSlider{18, 40, 24, 76};
 
-// The plot itself is placed with the window's frame; its heading is centred over it.
-inline constexpr QRect Heading{88, 2, 538, 20};
+// The plot itself is placed with the window's frame (its top at 22); its heading is centred over
+// it, as tall as the space above it so that the heading's descenders stay whole.
+inline constexpr QRect Heading{88, 0, 538, 22};
 inline constexpr QRect DetailColumn{8, 24, 48, 247};
 inline constexpr int ColumnLeft = 659;
 inline constexpr int ColumnStep = 53;

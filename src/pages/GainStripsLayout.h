@@ -36,10 +36,12 @@ inline constexpr int MeterLeft = 34;
 inline constexpr int LimiterLeft = 44;
 inline constexpr int MeterWidth = 8;
 
-inline constexpr int ButtonLeft = 60;
-inline constexpr int ButtonWidth = 52;
+// The right column runs from just past the limiter meter to the strip's margin, as wide as the
+// read-out needs for "-60.0dB" and "+12.0dB".
+inline constexpr int ButtonLeft = 56;
+inline constexpr int ButtonWidth = 56;
 inline constexpr int RowHeight = 24;
 inline constexpr int MuteOffset = 28;
-inline constexpr QRect ReadOut{60, 176, 52, 24};
+inline constexpr QRect ReadOut{ButtonLeft, 176, ButtonWidth, 24};
 
 } // namespace GainStripsLayout

@@ -74,6 +74,16 @@ void LComboBox::SetFontColor(TColor color)
     update();
 }
 
+QRectF LComboBox::TextRect() const
+{
+    return QRectF(rect()).adjusted(0.5 + TextInset, 0.5, -0.5 - ArrowWidth, -0.5);
+}
+
+int LComboBox::TextWidth() const
+{
+    return static_cast<int>(TextRect().width());
+}
+
 void LComboBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -97,9 +107,8 @@ void LComboBox::paintEvent(QPaintEvent*)
     painter.setPen(text);
     painter.setFont(font());
     // Item texts may carry blanks as padding; the face has its own.
-    const QRectF textRect = body.adjusted(TextInset, 0, -ArrowWidth, 0);
-    const QString shown = painter.fontMetrics().elidedText(currentText().trimmed(), Qt::ElideRight, static_cast<int>(textRect.width()));
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
+    const QString shown = painter.fontMetrics().elidedText(currentText().trimmed(), Qt::ElideRight, TextWidth());
+    painter.drawText(TextRect(), Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 void LComboBox::wheelEvent(QWheelEvent* event)

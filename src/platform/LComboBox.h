@@ -18,6 +18,8 @@ public:
     void SetColor(TColor color);
     TColor GetColor() const { return backColor; }
     void SetFontColor(TColor color);
+    // The width the chosen item's text is drawn in; a longer text is cut short with an ellipsis.
+    int TextWidth() const;
 
     NotifyEvent OnChange;
     MouseWheelEvent OnMouseWheel;
@@ -30,6 +32,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QRectF TextRect() const;
     void DressPopup();
 
     bool settingFirstFont = false;

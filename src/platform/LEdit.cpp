@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int TextMargin = 4;
+// With Qt's own 2 px the text stands 4 px inside the border, as far as the corners are round,
+// which lets the narrow value boxes hold their widest values ("+20.0dB" in 56 px).
+constexpr int TextMargin = 2;
 
 // Refuses typing beyond the length; QLineEdit's own limit would also cut texts set from code.
 class MaxLengthValidator : public QValidator {

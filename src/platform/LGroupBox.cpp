@@ -3,11 +3,14 @@
 #include "platform/Colors.h"
 #include "platform/ControlLook.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 constexpr double BoxRadius = 4.0;
 constexpr int TitleInset = 8;
+constexpr int TitleTop = 2;
+constexpr int TitlePadding = 3;
 } // namespace
 
 LGroupBox::LGroupBox(QWidget* parent)
@@ -35,6 +38,16 @@ int LGroupBox::CaptionWidth() const
     return width() - 2 * TitleInset;
 }
 
+int LGroupBox::TitleLineRow() const
+{
+    return TitleTop + TitleHeight();
+}
+
+int LGroupBox::TitleHeight() const
+{
+    return QFontMetrics(GroupTitleFont()).height() + 2 * TitlePadding;
+}
+
 void LGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -46,8 +59,8 @@ void LGroupBox::paintEvent(QPaintEvent*)
         return;
     painter.setFont(GroupTitleFont());
     painter.setPen(titleColor);
-    const int titleHeight = painter.fontMetrics().height() + 6;
-    painter.drawText(QRect(TitleInset, 2, CaptionWidth(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(QRect(TitleInset, TitleTop, CaptionWidth(), TitleHeight()), Qt::AlignLeft | Qt::AlignVCenter, caption);
     painter.setPen(QPen(borderColor, 1.0));
-    painter.drawLine(QPointF(TitleInset, titleHeight + 2.5), QPointF(width() - TitleInset, titleHeight + 2.5));
+    const double line = TitleLineRow() + 0.5;
+    painter.drawLine(QPointF(TitleInset, line), QPointF(width() - TitleInset, line));
 }

@@ -14,6 +14,8 @@ public:
     QString GetCaption() const { return caption; }
     // The width the title is drawn in (in the group title font); a longer title is cut.
     int CaptionWidth() const;
+    // The pixel row of the line under the title; the box's controls belong below it.
+    int TitleLineRow() const;
     // A box in colours of its own instead of the panel look (a form that documents its colours).
     void SetColors(const QColor& face, const QColor& border, const QColor& title);
 
@@ -21,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int TitleHeight() const;
+
     QString caption;
     QColor faceColor;
     QColor borderColor;

@@ -30,4 +30,25 @@ TEST_F(MainWindowScreenshot, FrameAndSmallWindows)
     exitWindow.hide();
 }
 
+// Every page and every window in both languages, named after the page button or the window, so
+// that one look over the folder finds a text cut or crossed anywhere.
+TEST_F(MainWindowScreenshot, EveryPageAndWindowInBothLanguages)
+{
+    StartInDemoMode();
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, std::pair{"ChineseSimplified", "zh"}}) {
+        main->FindComponentAs<QAction>(language)->trigger();
+        for (const char* page : {"rzbMenuInA", "rzbMenuOut1", "rzbMenuComp", "rzbMenuDelay", "rzbMenuEff",
+                                 "rzbMenuMatrix", "rzbMenuGate", "rzbMenuGain"}) {
+            main->FindComponentAs<LBitmapButton>(page)->Click();
+            EXPECT_TRUE(main->grab().save(ArtifactPath(QStringLiteral("page-%1-%2.png").arg(page, suffix))));
+        }
+        for (LForm* window : main->Dialogs().All()) {
+            window->show();
+            const QString name = QStringLiteral("window-%1-%2.png").arg(window->objectName(), suffix);
+            EXPECT_TRUE(window->grab().save(ArtifactPath(name)));
+            window->hide();
+        }
+    }
+}
+
 } // namespace

@@ -11,7 +11,8 @@
 namespace {
 
 // Both halves of the Gain page as a person judges them: a microphone input with phantom power,
-// linked inputs and outputs following one fader, polarity and mute lit; the inputs in Chinese.
+// linked inputs and outputs following one fader, polarity and mute lit, outputs at the widest
+// read-outs ("+12.0dB", "-20.5dB"); the inputs in Chinese.
 using GainStripsScreenshot = EditorFixture;
 
 TEST_F(GainStripsScreenshot, InputAndOutputHalves)
@@ -33,6 +34,8 @@ TEST_F(GainStripsScreenshot, InputAndOutputHalves)
 
     main->FindComponentAs<LBitmapButton>("rzbGainSelOut")->Click();
     main->FindComponentAs<LSlider>("isGainBackupOut2")->SetPosition(80);
+    main->FindComponentAs<LSlider>("isGainBackupOut4")->SetPosition(120);
+    main->FindComponentAs<LSlider>("isGainBackupOut6")->SetPosition(-201);
     main->FindComponentAs<LBitmapButton>("rzbMuteBackupOut5")->Click();
     EXPECT_TRUE(main->grab().save(ArtifactPath("gain-strips-outputs.png")));
 
