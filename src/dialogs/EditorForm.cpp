@@ -14,11 +14,15 @@ EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSi
     : LForm(nullptr), host(host)
 {
     setObjectName(formName);
-    setWindowFlag(Qt::Dialog);
-    if (border == Border::Fixed)
+    // A dialog's frame: a title and a close box, nothing to minimise or maximise it. A window the
+    // user sizes may also be minimised and maximised.
+    setWindowFlags(Qt::Dialog);
+    if (border == Border::Fixed) {
         setFixedSize(clientSize);
-    else
+    } else {
         resize(clientSize);
+        setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    }
 }
 
 void EditorForm::showEvent(QShowEvent* event)
@@ -69,7 +73,9 @@ LEdit* EditorForm::AddNameEdit(const QRect& geometry, int maxLength, std::functi
 
 void EditorForm::RemoveCloseBox()
 {
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    // No window menu either: it would offer closing, and a window manager's own entries.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
 }
 
 void EditorForm::CloseWith(int result)

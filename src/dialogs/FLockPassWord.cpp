@@ -37,7 +37,7 @@ TfmLockPassWord::TfmLockPassWord(EditorHost& host)
       btnOK(AddButton("btnOK", LockDialogLayout::LeftButton)),
       bnCancel(AddButton("bnCancel", LockDialogLayout::RightButton))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     edName->setObjectName("edName");
     edName->setGeometry(LockDialogLayout::Entry);
     edName->setEchoMode(QLineEdit::Password);

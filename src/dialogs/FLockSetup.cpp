@@ -13,7 +13,7 @@ TfmLockSetup::TfmLockSetup(EditorHost& host)
       btnOK(AddButton("btnOK", LockDialogLayout::LeftButton)),
       btnExit(AddButton("btnExit", LockDialogLayout::RightButton))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     edName->setObjectName("edName");
     edName->setGeometry(LockDialogLayout::Entry);
     PanelPasswordEntry::Configure(*edName, [this] { RzBmpButton1Click(); });

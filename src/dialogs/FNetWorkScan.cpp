@@ -17,7 +17,8 @@ TfmNetwork::TfmNetwork(EditorHost& host)
       btnExit(AddButton("btnExit", {247, 108, 96, 28}))
 {
     // The dialog ends by its buttons or by the scan, never by a close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    RemoveCloseBox();
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     cbCOM->setObjectName("cbCOM");
     cbCOM->hide();
     pbScan->setObjectName("pbScan");
