@@ -48,6 +48,7 @@ TfmLockPassWord::TfmLockPassWord(EditorHost& host)
     PanelPasswordEntry::Configure(*edName, [this] { RzBmpButton1Click(); });
     btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
     tmCheck.SetOnTimer([this] { tmCheckTimer(); });
     tmCmd.SetOnTimer([this] { tmCmdTimer(); });
 }

@@ -22,6 +22,7 @@ TfmLockSetup::TfmLockSetup(EditorHost& host)
     QObject::connect(edName, &QLineEdit::textChanged, this, [this] { EnableSet(); });
     btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
     btnExit->OnClick = [this](QObject*) { btnExitClick(); };
+    SetDialogButtons(btnOK, btnExit);
     tmClose.SetOnTimer([this] { tmCloseTimer(); });
 }
 

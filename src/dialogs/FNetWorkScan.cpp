@@ -27,6 +27,8 @@ TfmNetwork::TfmNetwork(EditorHost& host)
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     btnId->OnClick = [this](QObject*) { btnIdClick(); };
     btnExit->OnClick = [this](QObject*) { btnExitClick(); };
+    // Closed any other way, the dialog leaves the editor in demo mode, as Demo does.
+    SetDialogButtons(nullptr, btnExit);
     tmConnect.SetOnTimer([this] { tmConnectTimer(); });
     tmLinkBroken.SetOnTimer([this] { tmLinkBrokenTimer(); });
     tmWatchDog.SetOnTimer([this] { tmWatchDogTimer(); });

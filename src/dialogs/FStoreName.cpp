@@ -21,6 +21,7 @@ TfmStoreName::TfmStoreName(EditorHost& host)
     RemoveCloseBox();
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
 }
 
 void TfmStoreName::SetLists(PresetListDialog& store, PresetListDialog& recall)

@@ -41,6 +41,7 @@ PresetListDialog::PresetListDialog(EditorHost& host, const QString& formName, co
     for (int row = 0; row < vledPresetName->rowCount(); ++row)
         ShowRow(row);
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(nullptr, bnCancel);
 }
 
 PresetListDialog::~PresetListDialog()
