@@ -19,6 +19,7 @@ TfmStoreName::TfmStoreName(EditorHost& host)
       bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
     RemoveCloseBox();
+    edName->setAttribute(Qt::WA_InputMethodEnabled, false);
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
     SetDialogButtons(btnOK, bnCancel);
