@@ -85,7 +85,8 @@ void TfmLockPassWord::tmCheckTimer()
     tmCheck.SetEnabled(false);
     switch (unlockResult) {
     case Refused:
-        ShowMessage(this, QStringLiteral("Password Error!!"), windowTitle());
+        ShowMessage(this, QStringLiteral("Password Error!!"), windowTitle(), MessageButtons::Ok,
+                    MessageKind::Information);
         ResetEntry();
         break;
     case Accepted:
