@@ -1,11 +1,14 @@
 #include "dialogs/EditorForm.h"
 
 #include "platform/LBitmapButton.h"
+#include "platform/LButtonBase.h"
 #include "platform/LEdit.h"
 #include "platform/LLabel.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <utility>
@@ -14,11 +17,15 @@ EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSi
     : LForm(nullptr), host(host)
 {
     setObjectName(formName);
-    setWindowFlag(Qt::Dialog);
-    if (border == Border::Fixed)
+    // A dialog's frame: a title and a close box, nothing to minimise or maximise it. A window the
+    // user sizes may also be minimised and maximised.
+    setWindowFlags(Qt::Dialog);
+    if (border == Border::Fixed) {
         setFixedSize(clientSize);
-    else
+    } else {
         resize(clientSize);
+        setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    }
 }
 
 void EditorForm::showEvent(QShowEvent* event)
@@ -36,6 +43,44 @@ void EditorForm::changeEvent(QEvent* event)
     LForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+}
+
+void EditorForm::SetDialogButtons(LButtonBase* defaultChoice, LButtonBase* cancelChoice)
+{
+    defaultButton = defaultChoice;
+    cancelButton = cancelChoice;
+}
+
+void EditorForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!cancelButton || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        LForm::keyPressEvent(event);
+        return;
+    }
+    LButtonBase* pressed = nullptr;
+    if (event->key() == Qt::Key_Escape) {
+        pressed = cancelButton;
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<LButtonBase*>(focusWidget());
+        pressed = focused ? focused : defaultButton;
+    }
+    if (!pressed) {
+        LForm::keyPressEvent(event);
+        return;
+    }
+    if (pressed->isEnabled() && pressed->isVisible())
+        pressed->Click();
+}
+
+void EditorForm::closeEvent(QCloseEvent* event)
+{
+    if (!cancelButton || !isVisible()) {
+        LForm::closeEvent(event);
+        return;
+    }
+    // The cancel path closes the form itself, or keeps it open where its button would.
+    event->ignore();
+    cancelButton->Click();
 }
 
 LLabel* EditorForm::AddLabel(const QString& name, const QRect& geometry)
@@ -61,15 +106,20 @@ LEdit* EditorForm::AddNameEdit(const QRect& geometry, int maxLength, std::functi
     edit->setGeometry(geometry);
     edit->SetMaxLength(maxLength);
     edit->OnKeyDown = [onReturn = std::move(onReturn)](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            onReturn();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return;
+        // Taken here, so the form does not press a button with it as well.
+        key = 0;
+        onReturn();
     };
     return edit;
 }
 
 void EditorForm::RemoveCloseBox()
 {
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    // No window menu either: it would offer closing, and a window manager's own entries.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
 }
 
 void EditorForm::CloseWith(int result)

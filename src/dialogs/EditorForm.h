@@ -8,6 +8,7 @@
 #include <functional>
 
 class LBitmapButton;
+class LButtonBase;
 class LEdit;
 class LLabel;
 
@@ -31,6 +32,8 @@ protected:
     // What the form does each time it becomes the active window.
     virtual void FormActivate() {}
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     LLabel* AddLabel(const QString& name, const QRect& geometry);
     LBitmapButton* AddButton(const QString& name, const QRect& geometry);
@@ -39,6 +42,11 @@ protected:
     LEdit* AddNameEdit(const QRect& geometry, int maxLength, std::function<void()> onReturn);
     // For forms whose own buttons are the only ways out.
     void RemoveCloseBox();
+    // The buttons the keys press, as in any desktop dialog: Enter the focused button, or else the
+    // default one (none: Enter presses only a focused button); Escape the cancel one. A close
+    // by the window manager (a close box it draws anyway, Alt+F4) takes the cancel button's
+    // path too, enabled or not, so that no way out leaves the editor half way.
+    void SetDialogButtons(LButtonBase* defaultButton, LButtonBase* cancelButton);
     // Closes the form with the result; a modal run ends with it.
     void CloseWith(int result);
 
@@ -46,6 +54,9 @@ protected:
 
 private:
     QPointer<QWidget> centreAnchor;
+    // Controls of the form, living as long as it does.
+    LButtonBase* defaultButton = nullptr;
+    LButtonBase* cancelButton = nullptr;
 };
 
 // A dialog whose working controls arrive with its own feature: for now its title and an OK

@@ -14,6 +14,7 @@ TfmAbout::TfmAbout(EditorHost& host)
         ->SetCaption(QStringLiteral("Version : ") + QString::fromLatin1(EditorConstants::EditorVersion));
     AddLabel("Copyright", {24, 80, 352, 20})->SetCaption(QStringLiteral("2024"));
     btnOK->OnClick = [this](QObject*) { CloseWith(mrOk); };
+    SetDialogButtons(btnOK, btnOK);
 }
 
 void TfmAbout::FormShow()

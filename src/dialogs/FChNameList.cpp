@@ -64,6 +64,7 @@ TfmChNameList::TfmChNameList(EditorHost& host)
     btnCancel = AddButton("btnCancel", Layout::ListCancel);
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     btnCancel->OnClick = [this](QObject*) { btnCancelClick(); };
+    SetDialogButtons(btnOK, btnCancel);
 }
 
 int TfmChNameList::ChannelOfBox(std::size_t box)

@@ -20,6 +20,7 @@ TfmChannelName::TfmChannelName(EditorHost& host)
     RemoveCloseBox();
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
 }
 
 void TfmChannelName::SetChannel(int value)

@@ -61,6 +61,7 @@ TfmCopy::TfmCopy(EditorHost& host) : EditorForm(host, "fmCopy", CopyLayout::Clie
     bnInChCopy->OnClick = [this](QObject* sender) { bnInChCopyClick(sender); };
     bnOutChCopy->OnClick = [this](QObject* sender) { bnInChCopyClick(sender); };
     bnExit->OnClick = [this](QObject*) { bnExitClick(); };
+    SetDialogButtons(nullptr, bnExit);
 }
 
 void TfmCopy::bnInChCopyClick(QObject* sender)

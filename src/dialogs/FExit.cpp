@@ -14,6 +14,7 @@ TfmExit::TfmExit(EditorHost& host)
     lbExit->setAlignment(Qt::AlignCenter);
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     btnCancel->OnClick = [this](QObject*) { btnExitClick(); };
+    SetDialogButtons(btnOK, btnCancel);
 }
 
 void TfmExit::FormShow()

@@ -11,6 +11,7 @@ TfmFactory::TfmFactory(EditorHost& host)
 {
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
 }
 
 void TfmFactory::FormShow()

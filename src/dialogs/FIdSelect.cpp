@@ -36,6 +36,7 @@ TfmIdSelect::TfmIdSelect(EditorHost& host)
     edId->setGeometry(152, 28, 88, 24);
     bnSet->OnClick = [this](QObject*) { bnSetClick(); };
     bnExit->OnClick = [this](QObject*) { bnExitClick(); };
+    SetDialogButtons(bnSet, bnExit);
 }
 
 void TfmIdSelect::FormShow()

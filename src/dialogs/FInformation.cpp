@@ -11,6 +11,7 @@ TfmInformation::TfmInformation(EditorHost& host)
     lbMessage->setAlignment(Qt::AlignCenter);
     lbMessage->SetCaption(QStringLiteral("You Must Connect First !!"));
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
+    SetDialogButtons(btnOK, btnOK);
 }
 
 void TfmInformation::SetMessage(const QString& text)

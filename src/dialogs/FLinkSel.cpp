@@ -6,9 +6,6 @@
 #include "platform/LGroupBox.h"
 #include "platform/LLabel.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 namespace {
 
 constexpr int Sides = 2;
@@ -73,6 +70,7 @@ TfmLinkSel::TfmLinkSel(EditorHost& host)
     }
     bnSet->OnClick = [this](QObject*) { bnSetClick(); };
     bnExit->OnClick = [this](QObject*) { bnExitClick(); };
+    SetDialogButtons(bnSet, bnExit);
 }
 
 LBitmapButton* TfmLinkSel::Button(int side, int row, int column) const
@@ -194,19 +192,4 @@ void TfmLinkSel::FormShow()
     bnSet->SetCaption(Sid("SID_SET"));
     bnExit->SetCaption(Sid("SID_EXIT"));
     changed = false;
-}
-
-void TfmLinkSel::closeEvent(QCloseEvent* event)
-{
-    RestoreStoredLinks();
-    EditorForm::closeEvent(event);
-}
-
-void TfmLinkSel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        bnExitClick();
-        return;
-    }
-    EditorForm::keyPressEvent(event);
 }

@@ -28,10 +28,6 @@ public:
 
 protected:
     void FormShow() override;
-    // Leaving any other way than Set throws the choices away, as Exit does, so that the dialog
-    // never reopens on links that were never stored.
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // side 0 the inputs, 1 the outputs; row and column 0..7 within the side.

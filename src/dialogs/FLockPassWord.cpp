@@ -37,7 +37,7 @@ TfmLockPassWord::TfmLockPassWord(EditorHost& host)
       btnOK(AddButton("btnOK", LockDialogLayout::LeftButton)),
       bnCancel(AddButton("bnCancel", LockDialogLayout::RightButton))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     edName->setObjectName("edName");
     edName->setGeometry(LockDialogLayout::Entry);
     edName->setEchoMode(QLineEdit::Password);
@@ -48,6 +48,7 @@ TfmLockPassWord::TfmLockPassWord(EditorHost& host)
     PanelPasswordEntry::Configure(*edName, [this] { RzBmpButton1Click(); });
     btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
     tmCheck.SetOnTimer([this] { tmCheckTimer(); });
     tmCmd.SetOnTimer([this] { tmCmdTimer(); });
 }
@@ -84,7 +85,8 @@ void TfmLockPassWord::tmCheckTimer()
     tmCheck.SetEnabled(false);
     switch (unlockResult) {
     case Refused:
-        ShowMessage(this, QStringLiteral("Password Error!!"), windowTitle());
+        ShowMessage(this, QStringLiteral("Password Error!!"), windowTitle(), MessageButtons::Ok,
+                    MessageKind::Information);
         ResetEntry();
         break;
     case Accepted:

@@ -13,7 +13,7 @@ TfmLockSetup::TfmLockSetup(EditorHost& host)
       btnOK(AddButton("btnOK", LockDialogLayout::LeftButton)),
       btnExit(AddButton("btnExit", LockDialogLayout::RightButton))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     edName->setObjectName("edName");
     edName->setGeometry(LockDialogLayout::Entry);
     PanelPasswordEntry::Configure(*edName, [this] { RzBmpButton1Click(); });
@@ -22,6 +22,7 @@ TfmLockSetup::TfmLockSetup(EditorHost& host)
     QObject::connect(edName, &QLineEdit::textChanged, this, [this] { EnableSet(); });
     btnOK->OnClick = [this](QObject*) { RzBmpButton1Click(); };
     btnExit->OnClick = [this](QObject*) { btnExitClick(); };
+    SetDialogButtons(btnOK, btnExit);
     tmClose.SetOnTimer([this] { tmCloseTimer(); });
 }
 

@@ -17,7 +17,8 @@ TfmNetwork::TfmNetwork(EditorHost& host)
       btnExit(AddButton("btnExit", {247, 108, 96, 28}))
 {
     // The dialog ends by its buttons or by the scan, never by a close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    RemoveCloseBox();
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     cbCOM->setObjectName("cbCOM");
     cbCOM->hide();
     pbScan->setObjectName("pbScan");
@@ -26,6 +27,8 @@ TfmNetwork::TfmNetwork(EditorHost& host)
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     btnId->OnClick = [this](QObject*) { btnIdClick(); };
     btnExit->OnClick = [this](QObject*) { btnExitClick(); };
+    // Closed any other way, the dialog leaves the editor in demo mode, as Demo does.
+    SetDialogButtons(nullptr, btnExit);
     tmConnect.SetOnTimer([this] { tmConnectTimer(); });
     tmLinkBroken.SetOnTimer([this] { tmLinkBrokenTimer(); });
     tmWatchDog.SetOnTimer([this] { tmWatchDogTimer(); });

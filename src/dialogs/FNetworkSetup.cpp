@@ -65,6 +65,7 @@ TfmNetworkSetup::TfmNetworkSetup(EditorHost& host)
     rbAutoSetting->OnClick = [this](QObject*) { rbAutoSettingClick(); };
     bnSet->OnClick = [this](QObject*) { bnSetClick(); };
     bnExit->OnClick = [this](QObject*) { bnExitClick(); };
+    SetDialogButtons(bnSet, bnExit);
     ShowDeviceId();
 }
 

@@ -11,6 +11,7 @@ TfmPeqRst::TfmPeqRst(EditorHost& host)
 {
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     btnCancel->OnClick = [this](QObject*) { btnExitClick(); };
+    SetDialogButtons(btnOK, btnCancel);
 }
 
 void TfmPeqRst::FormShow()

@@ -19,8 +19,10 @@ TfmStoreName::TfmStoreName(EditorHost& host)
       bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
     RemoveCloseBox();
+    edName->setAttribute(Qt::WA_InputMethodEnabled, false);
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(btnOK, bnCancel);
 }
 
 void TfmStoreName::SetLists(PresetListDialog& store, PresetListDialog& recall)

@@ -50,6 +50,7 @@ TfmTest::TfmTest(EditorHost& host)
     cbSineFreq->SetItemIndex(0);
     cbSineFreq->OnChange = [this](QObject*) { cbSineFreqSelect(); };
     bnExit->OnClick = [this](QObject*) { bnExitClick(); };
+    SetDialogButtons(nullptr, bnExit);
 }
 
 void TfmTest::FormShow()

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace Layout = PresetDialogsLayout;
 
 PresetListDialog::PresetListDialog(EditorHost& host, const QString& formName, const char* titleKey,
@@ -41,6 +43,7 @@ PresetListDialog::PresetListDialog(EditorHost& host, const QString& formName, co
     for (int row = 0; row < vledPresetName->rowCount(); ++row)
         ShowRow(row);
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
+    SetDialogButtons(nullptr, bnCancel);
 }
 
 PresetListDialog::~PresetListDialog()
@@ -79,8 +82,25 @@ bool PresetListDialog::eventFilter(QObject* watched, QEvent* event)
             vledPresetNameSelectCell(vledPresetName->currentRow() + 1);
             return true;
         }
+        // Selecting a row by the keys picks it, as a click does.
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int step = key == Qt::Key_Up ? -1 : 1;
+            const int row = std::clamp(vledPresetName->currentRow() + step, 0, vledPresetName->rowCount() - 1);
+            vledPresetName->setCurrentCell(row, std::max(vledPresetName->currentColumn(), 0));
+            vledPresetNameSelectCell(row + 1);
+            return true;
+        }
     }
     return EditorForm::eventFilter(watched, event);
+}
+
+void PresetListDialog::FormActivate()
+{
+    // A click on the list leaves the name dialog in front, with the keys.
+    if (nameDialog && nameDialog->parentWidget() == this && nameDialog->isVisible()) {
+        nameDialog->raise();
+        nameDialog->activateWindow();
+    }
 }
 
 void PresetListDialog::SetPresetName(int row, const PresetNameBytes& name)

@@ -24,7 +24,6 @@ Rs232Document::Rs232Document(EditorHost& host, const QString& formName, Rs232Cod
       page(new QWidget),
       RTFLabel(new QLabel(page))
 {
-    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     setFocusPolicy(Qt::StrongFocus);
     // The window takes every key itself, so that the scroll steps are its own.
     area->setFocusPolicy(Qt::NoFocus);

@@ -9,6 +9,7 @@
 #include "platform/LLabel.h"
 #include "protocol/NameBytes.h"
 #include "protocol/PresetListText.h"
+#include "support/ActivationWatch.h"
 #include "support/Artifacts.h"
 #include "support/EventLoop.h"
 #include "support/WindowInput.h"
@@ -263,6 +264,46 @@ TEST_F(PresetDialogs, TheNameDialogTakesTheKeyboardEachTimeItTurnsToARow)
     ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
     EXPECT_EQ(Name().text(), "Hall");
     EXPECT_FALSE(Name().isEnabled()) << "a recalled preset's name is only shown";
+}
+
+TEST_F(PresetDialogs, TheArrowKeysMoveTheRowAndPickItAsAClickDoes)
+{
+    Open(storeList);
+    QTableWidget& table = ListOf(storeList);
+    table.setCurrentCell(3, 1);
+    struct Step {
+        Qt::Key key;
+        int row;
+    };
+    for (const auto& [key, row] : {Step{Qt::Key_Down, 4}, Step{Qt::Key_Up, 3}, Step{Qt::Key_Up, 2}}) {
+        QTest::keyClick(&table, key);
+        ASSERT_TRUE(nameDialog.isVisible()) << "picked";
+        EXPECT_EQ(table.currentRow(), row);
+        EXPECT_EQ(nameDialog.GetPresetIndex(), row);
+        EXPECT_EQ(Title(), QStringLiteral("U%1 : ").arg(row + 1, 2, 10, QLatin1Char('0')));
+        nameDialog.bnCancelClick();
+    }
+    table.setCurrentCell(0, 1);
+    QTest::keyClick(&table, Qt::Key_Up);
+    EXPECT_EQ(nameDialog.GetPresetIndex(), 0) << "the first row stays the first";
+    EXPECT_TRUE(host.stored.empty());
+}
+
+TEST_F(PresetDialogs, AClickOnTheListLeavesTheNameDialogInFrontWithTheKeys)
+{
+    Open(storeList);
+    ClickRow(storeList, 2);
+    ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
+    EXPECT_FALSE(Name().testAttribute(Qt::WA_InputMethodEnabled)) << "the name is typed without an input method";
+
+    // The window manager activates the list for a click anywhere on it.
+    const ActivationWatch listActivated("fmStorePreset");
+    storeList.activateWindow();
+    ClickOn(*storeList.FindComponentAs<QWidget>("lPresetSelect"));
+    ASSERT_TRUE(WaitFor([&] { return listActivated.Seen(); }));
+    ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow() && !storeList.isActiveWindow(); }));
+    TypeText("Hall");
+    EXPECT_EQ(Name().text(), "Hall") << "the keys reach the name";
 }
 
 TEST_F(PresetDialogs, CancelAndOkAreTheOnlyWaysOut)

@@ -68,6 +68,7 @@ TEST_F(UnlockPrompt, ARefusedPasswordMayBeTriedAgain)
     prompt.SetUnlockResult(TfmLockPassWord::Refused);
     ASSERT_TRUE(WaitFor([&] { return modals.Requests().size() == 1; }));
     EXPECT_EQ(modals.Requests()[0].text, "Password Error!!");
+    EXPECT_EQ(modals.Requests()[0].kind, MessageKind::Information);
     EXPECT_TRUE(prompt.isVisible());
     EXPECT_EQ(Entry().text(), "****");
     prompt.RzBmpButton1Click();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -32,4 +34,12 @@ inline void TypeText(const QString& text)
 inline void PressKey(Qt::Key key)
 {
     QTest::keyClick(QGuiApplication::focusWindow(), key);
+}
+
+// The window manager's close (its close box, or Alt+F4 as it maps it), delivered to the window
+// as the window system delivers it.
+inline void CloseByWindowManager(const QWidget& widget)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(WindowOf(widget), &close);
 }
