@@ -12,11 +12,13 @@
 #include "protocol/EditorConstants.h"
 #include "protocol/ValueCoding.h"
 
+#include "support/QtPrinting.h"
 #include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -154,7 +156,7 @@ TEST(BandEditorFamily, TypedEntries)
     }
 }
 
-TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
+TEST(BandEditorFamily, OwnerGainSettersPrintTheirArgumentAndStoreTheirRule)
 {
     struct Case {
         const char* kind;
@@ -189,23 +191,47 @@ TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
         EXPECT_EQ(editor->GainBox(2)->text(), c.gainText) << c.kind << " " << c.what;
         EXPECT_EQ(changes, 1) << c.kind << " " << c.what;
     }
+}
 
-    struct Frequency {
-        const char* kind;
-        double v; // steps from 1 kHz
-        int position;
+TEST(BandEditorFamily, FrequencyPositionOfTheOwnersHertzInEveryKind)
+{
+    const char* const kinds[] = {"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"};
+    struct Case {
+        const char* what;
+        double hertz;
+        std::array<int, 5> positions; // by kind, in the order above
+        const char* text;             // what every kind shows, where they agree
     };
-    const std::vector<Frequency> frequencies = {
-        {"TMyPEQGain", 123.55, 124}, {"TMyPEQGain", 36.54, 36},   {"TMyPEQGain", 36.64, 37},
-        {"TMyPEQHpLp", 123.55, 124}, {"TMyPEQHpLp", 36.54, 36},   {"TMyPEQType8", 123.55, 123},
-        {"TMyPEQType8", 36.54, 36},  {"TMyPEQType8", -5.7, -6},   {"TMyPEQ", 123.55, 123},
-        {"TMyPEQ", 36.54, 36},       {"TMyPEQ", 36.64, 37},
+    const std::vector<Case> cases = {
+        {"1259.05 Hz, v 9.97", 1259.05, {10, 10, 10, 10, 10}, "1.26KHz"},
+        {"794.25 Hz, v -9.97", 794.25, {-10, -10, -10, -10, -10}, "793.7Hz"},
+        {"10009.7 Hz, v 99.7", 10009.7, {100, 100, 100, 100, 100}, "10.08KHz"},
+        {"99.90 Hz, v -99.7", 99.90, {-100, -100, -100, -100, -100}, "99.2Hz"},
+        {"1 kHz", 1000, {0, 0, 0, 0, 0}, "1.00KHz"},
+        {"v 123.55", HertzOfSteps(123.55), {123, 124, 124, 123, 123}, nullptr},
+        {"v 36.64", HertzOfSteps(36.64), {37, 37, 37, 37, 37}, nullptr},
+        {"v 36.54", HertzOfSteps(36.54), {36, 36, 36, 36, 36}, nullptr},
+        {"v 12.56", HertzOfSteps(12.56), {12, 13, 13, 12, 12}, nullptr},
+        {"v -12.6", HertzOfSteps(-12.6), {-13, -13, -13, -13, -13}, nullptr},
+        {"v -5.7", HertzOfSteps(-5.7), {-6, -6, -6, -6, -6}, nullptr},
     };
-    for (const Frequency& f : frequencies) {
-        const auto editor = Make(f.kind);
-        editor->SetFreqValue(3, HertzOfSteps(f.v));
-        EXPECT_DOUBLE_EQ(editor->GetFreqValue(3), FrequencyOfPosition(f.position)) << f.kind << " " << f.v;
-        EXPECT_EQ(editor->FrequencyBox(3)->text(), BandFrequencyText(FrequencyOfPosition(f.position))) << f.kind;
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const auto editor = Make(kinds[k]);
+        // The plainest editor has no whole-row setter.
+        const bool wholeRow = k != std::size(kinds) - 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kinds[k]) + " " + c.what);
+            const double hertz = FrequencyOfPosition(c.positions[k]);
+            const QString text = c.text ? QString(c.text) : BandFrequencyText(hertz);
+            editor->SetFreqValue(3, c.hertz);
+            EXPECT_DOUBLE_EQ(editor->GetFreqValue(3), hertz);
+            EXPECT_EQ(editor->FrequencyBox(3)->text(), text);
+            if (!wholeRow)
+                continue;
+            editor->SetEqParamValue(4, c.hertz, 20, 0, 0, false);
+            EXPECT_DOUBLE_EQ(editor->GetFreqValue(4), hertz);
+            EXPECT_EQ(editor->FrequencyBox(4)->text(), text);
+        }
     }
 }
 
