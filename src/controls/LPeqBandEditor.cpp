@@ -34,7 +34,7 @@ bool IsEnterKey(int key)
 LPeqBandEditor::LPeqBandEditor(BandEditorKind editorKind, QWidget* parent)
     : LGroupBox(parent), kind(std::move(editorKind)), bands(static_cast<std::size_t>(kind.rowCount)),
       typeCaptions(kind.typeCaptions), bypassCaption(kind.bypassCaption), normalTextColor(ToTColor(Palette::Text)),
-      channelNumber(kind.rowCount)
+      channelNumber(kind.rowCount), editBackColor(kind.initialBackColor), bypassBackColor(kind.initialBackColor)
 {
     for (std::size_t row = 0; row < bands.size(); ++row) {
         Band& band = bands[row];
@@ -207,10 +207,17 @@ void LPeqBandEditor::SetBypassValue(int row, bool bypass)
 {
     if (!IsRow(row))
         return;
-    bands[static_cast<std::size_t>(row)].bypass = bypass;
-    // A check box runs its click handler when its state changes, so the owner hears of it twice.
-    if (const RowControls* controls = Controls(row); controls && controls->bypassCheck)
-        controls->bypassCheck->SetChecked(bypass);
+    Band& band = bands[static_cast<std::size_t>(row)];
+    if (kind.spinRows && band.bypass != bypass) {
+        // A check box runs its click handler when its state changes, so the owner hears of it
+        // twice and the row becomes the current one; so too before the check box is made.
+        if (const RowControls* controls = Controls(row)) {
+            const QSignalBlocker quiet(controls->bypassCheck);
+            controls->bypassCheck->SetChecked(bypass);
+        }
+        BypassChecked(row, bypass);
+    }
+    band.bypass = bypass;
     Change();
 }
 
@@ -646,13 +653,16 @@ LCheckBox* LPeqBandEditor::CreateBypassCheckBox(int row)
     SetTag(check, row);
     check->SetCaption(bypassCaption);
     check->SetChecked(bands[static_cast<std::size_t>(row)].bypass);
-    check->OnClick = [this, row](QObject* sender) {
-        Touch(row);
-        bands[static_cast<std::size_t>(row)].bypass = static_cast<LCheckBox*>(sender)->GetChecked();
-        Change();
-    };
+    check->OnClick = [this, row](QObject* sender) { BypassChecked(row, static_cast<LCheckBox*>(sender)->GetChecked()); };
     check->show();
     return check;
+}
+
+void LPeqBandEditor::BypassChecked(int row, bool checked)
+{
+    Touch(row);
+    bands[static_cast<std::size_t>(row)].bypass = checked;
+    Change();
 }
 
 void LPeqBandEditor::CreateSpin(int row, Box box)

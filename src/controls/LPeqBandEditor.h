@@ -27,6 +27,9 @@ struct BandEditorKind {
     QString bypassCaption;
     std::vector<TColor> numberColors;   // by row, repeated when there are more rows
     int initialType = 0;
+    // EditBackColor and BypassBackColor of a new editor; none reads as black and leaves the rows
+    // in the look's own colours.
+    std::optional<TColor> initialBackColor;
     bool rowIndexFrequencyTexts = false; // a new row shows its index until a frequency is set
     bool channelNumberRunsChange = true;
     int initialQIndex = 0;
@@ -184,6 +187,7 @@ private:
     QString StandardText(int row, Box box) const;
     void ShowStandardText(int row, Box box);
     LBitmapButton* CreateBypassButton(int row);
+    void BypassChecked(int row, bool checked);
     LCheckBox* CreateBypassCheckBox(int row);
     static QWidget* BypassControl(const RowControls& controls);
 

@@ -304,11 +304,28 @@ TEST(BandEditorFamily, ChangeCountsOfTheSetters)
         const char* kind;
         int q;      // SetQValue
         int bypass; // SetBypassValue to a new state; setting the same state again reports once
+        bool bypassMakesTheRowCurrent;
     };
     const std::vector<Case> cases = {
-        {"TMyPEQGain", 1, 1}, {"TMyPEQHpLp", 1, 1}, {"TMyPEQType8", 1, 1}, {"TMyPEQ", 0, 2},
+        {"TMyPEQGain", 1, 1, false}, {"TMyPEQHpLp", 1, 1, false}, {"TMyPEQType8", 1, 1, false}, {"TMyPEQ", 0, 2, true},
     };
     for (const Case& c : cases) {
+        // The rows are made when the editor first shows: the owner hears the same before.
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (shown ? " shown" : " not shown yet"));
+            const auto editor = Make(c.kind);
+            if (shown)
+                editor->show();
+            int changes = 0;
+            editor->OnChange = [&](QObject*) { ++changes; };
+            editor->SetBypassValue(3, true);
+            EXPECT_EQ(changes, c.bypass);
+            EXPECT_EQ(editor->GetNowIndex(), c.bypassMakesTheRowCurrent ? 3 : 0);
+            EXPECT_TRUE(editor->GetBypassValue(3));
+            if (LCheckBox* check = editor->BypassCheckBox(3)) {
+                EXPECT_TRUE(check->GetChecked());
+            }
+        }
         const auto editor = Make(c.kind);
         int changes = 0;
         editor->OnChange = [&](QObject*) { ++changes; };
@@ -325,6 +342,30 @@ TEST(BandEditorFamily, ChangeCountsOfTheSetters)
         editor->SetFreqValue(0, 500);
         editor->SetGainValue(0, 1);
         EXPECT_EQ(changes, 4) << c.kind;
+    }
+}
+
+TEST(BandEditorFamily, BackColorsOfANewEditor)
+{
+    struct Case {
+        const char* kind;
+        TColor initial;
+    };
+    // The main window's editor starts black, so a first black changes nothing; the others start
+    // at the window colour, so a first black reaches the rows.
+    for (const Case& c : {Case{"TMyPEQAllpass", clBlack}, Case{"TMyPEQGain", clWindow}, Case{"TMyPEQHpLp", clWindow},
+                          Case{"TMyPEQType8", clWindow}}) {
+        SCOPED_TRACE(c.kind);
+        const auto editor = Make(c.kind);
+        EXPECT_EQ(editor->GetEditBackColor(), c.initial);
+        EXPECT_EQ(editor->GetBypassBackColor(), c.initial);
+        editor->SetChannelNumber(3);
+        editor->SetEditBackColor(clBlack);
+        editor->SetBypassBackColor(clBlack);
+        const bool applied = c.initial != clBlack;
+        EXPECT_EQ(editor->QBox(2)->GetColor() == clBlack, applied);
+        EXPECT_EQ(editor->TypeList(2)->GetColor() == clBlack, applied);
+        EXPECT_EQ(editor->BypassButton(2)->GetColor() == clBlack, applied);
     }
 }
 
