@@ -371,10 +371,22 @@ QString LPeqBandEditor::StandardText(int row, Box box) const
     return StandardGainText(band);
 }
 
+QString& LPeqBandEditor::ShownText(Band& band, Box box)
+{
+    switch (box) {
+    case Box::Frequency:
+        return band.frequencyText;
+    case Box::Q:
+        return band.qText;
+    case Box::Gain:
+        break;
+    }
+    return band.gainText;
+}
+
 void LPeqBandEditor::ShowStandardText(int row, Box box)
 {
-    Band& band = bands[static_cast<std::size_t>(row)];
-    QString& shown = box == Box::Frequency ? band.frequencyText : box == Box::Q ? band.qText : band.gainText;
+    QString& shown = ShownText(bands[static_cast<std::size_t>(row)], box);
     shown = StandardText(row, box);
     if (LEdit* edit = BoxControl(row, box))
         edit->setText(shown);
@@ -382,14 +394,20 @@ void LPeqBandEditor::ShowStandardText(int row, Box box)
         spin->SetPosition(*Position(row, box));
 }
 
-void LPeqBandEditor::Commit(int row, Box box)
+void LPeqBandEditor::Commit(int row, Box box, bool leaving)
 {
     LEdit* edit = BoxControl(row, box);
     if (!edit)
         return;
-    const auto entry = box == Box::Frequency ? kind.frequencyEntry : box == Box::Q ? kind.qEntry : kind.gainEntry;
-    const std::optional<int> accepted = entry(edit->text());
     int& position = *Position(row, box);
+    // The text the box shows stands for the value behind it, even where reading that text would
+    // give a neighbour (an owner's 1.27 dB shown as "1.3dB" over 1.2 dB): left untouched it
+    // changes and reports nothing, and entered as it stands it keeps the value.
+    const bool untouched = edit->text() == ShownText(bands[static_cast<std::size_t>(row)], box);
+    if (untouched && leaving)
+        return;
+    const auto entry = box == Box::Frequency ? kind.frequencyEntry : box == Box::Q ? kind.qEntry : kind.gainEntry;
+    const std::optional<int> accepted = untouched ? position : entry(edit->text());
     position = accepted.value_or(position);
     ShowStandardText(row, box);
     if (!accepted)
@@ -567,9 +585,9 @@ LEdit* LPeqBandEditor::CreateValueBox(int row, Box box)
         edit->SetColor(*editBackColor);
     edit->OnKeyDown = [this, row, box](QObject*, int& key, Qt::KeyboardModifiers) {
         if (IsEnterKey(key))
-            Commit(row, box);
+            Commit(row, box, false);
     };
-    edit->OnExit = [this, row, box](QObject*) { Commit(row, box); };
+    edit->OnExit = [this, row, box](QObject*) { Commit(row, box, true); };
     edit->OnMouseDown = [this, row](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
         Touch(row);
         if (OnEditMouseDown)

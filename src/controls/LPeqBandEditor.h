@@ -178,13 +178,14 @@ private:
     void ShowBand(int row);
     void PaintBypassButton(int row);
     void Touch(int row);
-    void Commit(int row, Box box);
+    void Commit(int row, Box box, bool leaving);
     LEdit* BoxControl(int row, Box box) const;
     LUpDown* SpinControl(int row, Box box) const;
     void CreateSpin(int row, Box box);
     void Step(int row, Box box, int position);
     int* Position(int row, Box box);
     QString StandardText(int row, Box box) const;
+    static QString& ShownText(Band& band, Box box);
     void ShowStandardText(int row, Box box);
     LBitmapButton* CreateBypassButton(int row);
     void BypassChecked(int row, bool checked);

@@ -156,6 +156,74 @@ TEST(BandEditorFamily, TypedEntries)
     }
 }
 
+TEST(BandEditorFamily, ABoxLeftUntouchedChangesAndReportsNothing)
+{
+    for (const char* kind : {"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"}) {
+        SCOPED_TRACE(kind);
+        const auto editor = Make(kind);
+        // Texts an entry would read as other values: a frequency beyond the entry's range, and a
+        // gain shown rounded over a position kept truncated.
+        editor->SetFreqValue(2, 50000);
+        editor->SetQValue(2, 30);
+        editor->SetGainValue(2, 1.27);
+        const std::array<double, 3> values{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)};
+        int changes = 0;
+        editor->OnChange = [&](QObject*) { ++changes; };
+        for (const Field field : {Field::Frequency, Field::Q, Field::Gain}) {
+            const QString shown = Box(*editor, 2, field)->text();
+            FocusOut(*Box(*editor, 2, field));
+            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(editor->GetNowIndex(), 0);
+            EXPECT_EQ(Box(*editor, 2, field)->text(), shown);
+        }
+        // Entered as it stands, the text keeps its value too.
+        for (const Field field : {Field::Frequency, Field::Q, Field::Gain})
+            KeyPress(*Box(*editor, 2, field), Qt::Key_Return);
+        EXPECT_EQ(changes, 3);
+        EXPECT_EQ(editor->GetNowIndex(), 2);
+        EXPECT_EQ((std::array<double, 3>{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)}), values);
+    }
+}
+
+TEST(BandEditorFamily, EveryShownTextTypedBackGivesItsPosition)
+{
+    struct Kind {
+        const char* name;
+        int gainStepsPerDb;
+    };
+    struct Range {
+        Field field;
+        int first;
+        int last;
+    };
+    for (const Kind& kind : {Kind{"TMyPEQAllpass", 10}, Kind{"TMyPEQGain", 10}, Kind{"TMyPEQHpLp", 2},
+                             Kind{"TMyPEQType8", 10}, Kind{"TMyPEQ", 2}}) {
+        const auto editor = Make(kind.name);
+        // The owner's setters write a row as the main window writes it from the model.
+        const auto set = [&](Field field, int position) {
+            if (field == Field::Frequency)
+                editor->SetFreqValue(1, FrequencyOfPosition(position));
+            else if (field == Field::Q)
+                editor->SetQValue(1, position);
+            else
+                editor->SetGainValue(1, position / static_cast<double>(kind.gainStepsPerDb));
+        };
+        const int gainSteps = 12 * kind.gainStepsPerDb;
+        for (const Range& range : {Range{Field::Frequency, -170, 130}, Range{Field::Q, 0, 100},
+                                   Range{Field::Gain, -gainSteps, gainSteps}}) {
+            for (int position = range.first; position <= range.last; ++position) {
+                set(range.field, position);
+                const double value = Value(*editor, 1, range.field);
+                const QString shown = Box(*editor, 1, range.field)->text();
+                set(range.field, position == range.first ? range.last : range.first);
+                Type(*editor, 1, range.field, shown);
+                EXPECT_EQ(Value(*editor, 1, range.field), value)
+                    << kind.name << " " << shown.toStdString() << " at " << position;
+            }
+        }
+    }
+}
+
 TEST(BandEditorFamily, OwnerGainSettersPrintTheirArgumentAndStoreTheirRule)
 {
     struct Case {
