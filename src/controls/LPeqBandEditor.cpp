@@ -671,7 +671,9 @@ LCheckBox* LPeqBandEditor::CreateBypassCheckBox(int row)
     SetTag(check, row);
     check->SetCaption(bypassCaption);
     check->SetChecked(bands[static_cast<std::size_t>(row)].bypass);
-    check->OnClick = [this, row](QObject* sender) { BypassChecked(row, static_cast<LCheckBox*>(sender)->GetChecked()); };
+    check->OnClick = [this, row](QObject* sender) {
+        BypassChecked(row, static_cast<LCheckBox*>(sender)->GetChecked());
+    };
     check->show();
     return check;
 }

@@ -166,7 +166,10 @@ TEST(BandEditorFamily, ABoxLeftUntouchedChangesAndReportsNothing)
         editor->SetFreqValue(2, 50000);
         editor->SetQValue(2, 30);
         editor->SetGainValue(2, 1.27);
-        const std::array<double, 3> values{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)};
+        const auto values = [&] {
+            return std::array<double, 3>{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)};
+        };
+        const std::array<double, 3> before = values();
         int changes = 0;
         editor->OnChange = [&](QObject*) { ++changes; };
         for (const Field field : {Field::Frequency, Field::Q, Field::Gain}) {
@@ -176,12 +179,13 @@ TEST(BandEditorFamily, ABoxLeftUntouchedChangesAndReportsNothing)
             EXPECT_EQ(editor->GetNowIndex(), 0);
             EXPECT_EQ(Box(*editor, 2, field)->text(), shown);
         }
+        EXPECT_EQ(values(), before);
         // Entered as it stands, the text keeps its value too.
         for (const Field field : {Field::Frequency, Field::Q, Field::Gain})
             KeyPress(*Box(*editor, 2, field), Qt::Key_Return);
         EXPECT_EQ(changes, 3);
         EXPECT_EQ(editor->GetNowIndex(), 2);
-        EXPECT_EQ((std::array<double, 3>{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)}), values);
+        EXPECT_EQ(values(), before);
     }
 }
 
