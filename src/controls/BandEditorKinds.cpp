@@ -22,7 +22,7 @@ const std::vector<TColor> FifteenRowColors = {
 const std::vector<TColor> TenRowColors(FifteenRowColors.begin(), FifteenRowColors.begin() + 10);
 
 // Fifty rows in tenths of a dB with the shared marker colours; the rows start on the second type
-// and show their index until a frequency is set.
+// with the window's colour behind the boxes and show their index until a frequency is set.
 BandEditorKind FiftyRowKind(std::vector<QString> typeCaptions)
 {
     BandEditorKind kind;
@@ -31,6 +31,7 @@ BandEditorKind FiftyRowKind(std::vector<QString> typeCaptions)
     kind.bypassCaption = "   BYPASS   ";
     kind.numberColors.assign(EditorConstants::BandMarkerColors.begin(), EditorConstants::BandMarkerColors.end());
     kind.initialType = 1;
+    kind.initialBackColor = clWindow;
     kind.rowIndexFrequencyTexts = true;
     kind.gainStepsPerDb = 10;
     kind.qText = BandQText;
@@ -79,6 +80,8 @@ BandEditorKind PlainEditorKind()
     kind.typeCaptions = {"Peak", "Low Shelf", "High Shelf"};
     kind.bypassCaption = "ByPass";
     kind.numberColors = TenRowColors;
+    // It has no colour properties.
+    kind.initialBackColor.reset();
     kind.initialQIndex = 20;
     kind.singlePrecisionQ = true;
     kind.qSetterRunsChange = false;

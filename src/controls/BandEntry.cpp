@@ -233,21 +233,22 @@ std::optional<int> ParsePlainHalfDbGainEntry(const QString& text)
 
 namespace {
 
-// The position rule of the setters on an already printed step count: a first decimal of 6 or more
-// moves it one step away from zero, then the decimals are dropped. A text printed with an exponent
-// counts as its whole part.
+// The position rule of the setters on an already printed step count: the whole part of the text,
+// one step further from zero when the first decimal is 6 or more. The moved number keeps its
+// decimals, so however it is printed its whole part is the printed whole part moved by one; printing
+// it again as the count was printed would round it once more (9.97 moved is 10.97, not 11.0). A
+// text printed with an exponent counts as its whole part.
 int PositionOfPrintedSteps(double steps, QString (*print)(double))
 {
     steps = std::clamp(steps, -IntegerLimit, IntegerLimit);
-    QString text = print(steps);
+    const QString text = print(steps);
     if (text.contains('E') || text.contains('e'))
         return TruncateSafely(steps);
     const qsizetype point = text.indexOf('.');
-    if (point < 0)
-        return TruncateSafely(text.toDouble());
-    if (point + 1 < text.size() && text.at(point + 1) > u'5')
-        text = print(text.toDouble() + (text.startsWith('-') ? -1 : 1));
-    return TruncateSafely(text.left(text.indexOf('.')).toDouble());
+    const int whole = TruncateSafely(text.left(point).toDouble());
+    if (point >= 0 && point + 1 < text.size() && text.at(point + 1) > u'5')
+        return whole + (text.startsWith('-') ? -1 : 1);
+    return whole;
 }
 
 double StepsOfHertz(double hertz)

@@ -43,7 +43,8 @@ std::optional<int> ParsePlainHalfDbGainEntry(const QString& text);
 // are dropped. Frequencies of 0 or below give the lowest code's position.
 int FrequencyPositionOfHertz(double hertz);
 // The same rule on v first rounded to three significant digits (v = 123.55 gives 124, where the
-// rule above gives 123), and on v in its general form with 15 significant digits. A v that prints
+// rule above gives 123; the step itself is not rounded again, so v = 9.97 gives 10), and on v in
+// its general form with 15 significant digits. A v that prints
 // with an exponent (one very near 0) counts as its whole part.
 int ThreeDigitFrequencyPositionOfHertz(double hertz);
 int GeneralFrequencyPositionOfHertz(double hertz);

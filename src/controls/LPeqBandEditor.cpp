@@ -34,7 +34,7 @@ bool IsEnterKey(int key)
 LPeqBandEditor::LPeqBandEditor(BandEditorKind editorKind, QWidget* parent)
     : LGroupBox(parent), kind(std::move(editorKind)), bands(static_cast<std::size_t>(kind.rowCount)),
       typeCaptions(kind.typeCaptions), bypassCaption(kind.bypassCaption), normalTextColor(ToTColor(Palette::Text)),
-      channelNumber(kind.rowCount)
+      channelNumber(kind.rowCount), editBackColor(kind.initialBackColor), bypassBackColor(kind.initialBackColor)
 {
     for (std::size_t row = 0; row < bands.size(); ++row) {
         Band& band = bands[row];
@@ -207,10 +207,17 @@ void LPeqBandEditor::SetBypassValue(int row, bool bypass)
 {
     if (!IsRow(row))
         return;
-    bands[static_cast<std::size_t>(row)].bypass = bypass;
-    // A check box runs its click handler when its state changes, so the owner hears of it twice.
-    if (const RowControls* controls = Controls(row); controls && controls->bypassCheck)
-        controls->bypassCheck->SetChecked(bypass);
+    Band& band = bands[static_cast<std::size_t>(row)];
+    if (kind.spinRows && band.bypass != bypass) {
+        // A check box runs its click handler when its state changes, so the owner hears of it
+        // twice and the row becomes the current one; so too before the check box is made.
+        if (const RowControls* controls = Controls(row)) {
+            const QSignalBlocker quiet(controls->bypassCheck);
+            controls->bypassCheck->SetChecked(bypass);
+        }
+        BypassChecked(row, bypass);
+    }
+    band.bypass = bypass;
     Change();
 }
 
@@ -364,10 +371,22 @@ QString LPeqBandEditor::StandardText(int row, Box box) const
     return StandardGainText(band);
 }
 
+QString& LPeqBandEditor::ShownText(Band& band, Box box)
+{
+    switch (box) {
+    case Box::Frequency:
+        return band.frequencyText;
+    case Box::Q:
+        return band.qText;
+    case Box::Gain:
+        break;
+    }
+    return band.gainText;
+}
+
 void LPeqBandEditor::ShowStandardText(int row, Box box)
 {
-    Band& band = bands[static_cast<std::size_t>(row)];
-    QString& shown = box == Box::Frequency ? band.frequencyText : box == Box::Q ? band.qText : band.gainText;
+    QString& shown = ShownText(bands[static_cast<std::size_t>(row)], box);
     shown = StandardText(row, box);
     if (LEdit* edit = BoxControl(row, box))
         edit->setText(shown);
@@ -375,14 +394,20 @@ void LPeqBandEditor::ShowStandardText(int row, Box box)
         spin->SetPosition(*Position(row, box));
 }
 
-void LPeqBandEditor::Commit(int row, Box box)
+void LPeqBandEditor::Commit(int row, Box box, bool leaving)
 {
     LEdit* edit = BoxControl(row, box);
     if (!edit)
         return;
-    const auto entry = box == Box::Frequency ? kind.frequencyEntry : box == Box::Q ? kind.qEntry : kind.gainEntry;
-    const std::optional<int> accepted = entry(edit->text());
     int& position = *Position(row, box);
+    // The text the box shows stands for the value behind it, even where reading that text would
+    // give a neighbour (an owner's 1.27 dB shown as "1.3dB" over 1.2 dB): left untouched it
+    // changes and reports nothing, and entered as it stands it keeps the value.
+    const bool untouched = edit->text() == ShownText(bands[static_cast<std::size_t>(row)], box);
+    if (untouched && leaving)
+        return;
+    const auto entry = box == Box::Frequency ? kind.frequencyEntry : box == Box::Q ? kind.qEntry : kind.gainEntry;
+    const std::optional<int> accepted = untouched ? position : entry(edit->text());
     position = accepted.value_or(position);
     ShowStandardText(row, box);
     if (!accepted)
@@ -560,9 +585,9 @@ LEdit* LPeqBandEditor::CreateValueBox(int row, Box box)
         edit->SetColor(*editBackColor);
     edit->OnKeyDown = [this, row, box](QObject*, int& key, Qt::KeyboardModifiers) {
         if (IsEnterKey(key))
-            Commit(row, box);
+            Commit(row, box, false);
     };
-    edit->OnExit = [this, row, box](QObject*) { Commit(row, box); };
+    edit->OnExit = [this, row, box](QObject*) { Commit(row, box, true); };
     edit->OnMouseDown = [this, row](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
         Touch(row);
         if (OnEditMouseDown)
@@ -647,12 +672,17 @@ LCheckBox* LPeqBandEditor::CreateBypassCheckBox(int row)
     check->SetCaption(bypassCaption);
     check->SetChecked(bands[static_cast<std::size_t>(row)].bypass);
     check->OnClick = [this, row](QObject* sender) {
-        Touch(row);
-        bands[static_cast<std::size_t>(row)].bypass = static_cast<LCheckBox*>(sender)->GetChecked();
-        Change();
+        BypassChecked(row, static_cast<LCheckBox*>(sender)->GetChecked());
     };
     check->show();
     return check;
+}
+
+void LPeqBandEditor::BypassChecked(int row, bool checked)
+{
+    Touch(row);
+    bands[static_cast<std::size_t>(row)].bypass = checked;
+    Change();
 }
 
 void LPeqBandEditor::CreateSpin(int row, Box box)

@@ -27,6 +27,9 @@ struct BandEditorKind {
     QString bypassCaption;
     std::vector<TColor> numberColors;   // by row, repeated when there are more rows
     int initialType = 0;
+    // EditBackColor and BypassBackColor of a new editor; none reads as black and leaves the rows
+    // in the look's own colours.
+    std::optional<TColor> initialBackColor;
     bool rowIndexFrequencyTexts = false; // a new row shows its index until a frequency is set
     bool channelNumberRunsChange = true;
     int initialQIndex = 0;
@@ -175,15 +178,17 @@ private:
     void ShowBand(int row);
     void PaintBypassButton(int row);
     void Touch(int row);
-    void Commit(int row, Box box);
+    void Commit(int row, Box box, bool leaving);
     LEdit* BoxControl(int row, Box box) const;
     LUpDown* SpinControl(int row, Box box) const;
     void CreateSpin(int row, Box box);
     void Step(int row, Box box, int position);
     int* Position(int row, Box box);
     QString StandardText(int row, Box box) const;
+    static QString& ShownText(Band& band, Box box);
     void ShowStandardText(int row, Box box);
     LBitmapButton* CreateBypassButton(int row);
+    void BypassChecked(int row, bool checked);
     LCheckBox* CreateBypassCheckBox(int row);
     static QWidget* BypassControl(const RowControls& controls);
 

@@ -4,8 +4,6 @@
 
 namespace DeviceAddressEntry {
 
-namespace {
-
 std::optional<int> NumberOf(const QString& text)
 {
     bool ok = false;
@@ -14,8 +12,6 @@ std::optional<int> NumberOf(const QString& text)
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 std::optional<int> DeviceIdOf(const QString& text)
 {

@@ -13,6 +13,9 @@ inline constexpr int MinDeviceId = 1;
 inline constexpr int MaxDeviceId = 250;
 inline constexpr int MaxOctet = 255;
 
+// The number a box holds; nothing for an empty box.
+std::optional<int> NumberOf(const QString& text);
+
 // The typed ID when it is 1 to 250; nothing for an empty box or a value out of range.
 std::optional<int> DeviceIdOf(const QString& text);
 // The text a box shows once the user leaves it: the value limited to 1 to 250; an empty box

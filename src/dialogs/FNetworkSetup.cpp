@@ -127,8 +127,9 @@ void TfmNetworkSetup::bnSetClick()
         CloseWith(mrOk);
         return;
     }
-    const std::optional<int> id = DeviceIdOf(edId->text());
-    if (!id) {
+    // An empty box is no value at all: nothing is applied, so a Set that fails halfway never
+    // leaves a new ID without its address.
+    if (!NumberOf(edId->text())) {
         ShowDeviceId();
         host.ShowInformation(Sid("SID_ID_NUMBER_ERROR"));
         return;
@@ -139,7 +140,11 @@ void TfmNetworkSetup::bnSetClick()
         host.ShowInformation(Sid("SID_IP_ADDRESS").trimmed());
         return;
     }
-    if (*id != host.GetDeviceId()) {
+    const std::optional<int> id = DeviceIdOf(edId->text());
+    if (!id) {
+        host.ShowInformation(Sid("SID_ID_NUMBER_ERROR"));
+        ShowDeviceId();
+    } else if (*id != host.GetDeviceId()) {
         host.SetDeviceId(*id);
         host.SendCommand(CM_MCS_CMD(static_cast<std::uint8_t>(*id), CommandCode::CM_MCS_SET_ID,
                                     static_cast<std::uint32_t>(*id)),

@@ -9,8 +9,8 @@ class LGroupBox;
 class LRadioButton;
 
 // The device ID and address dialog: changes the ID and the network address, in the editor
-// and on the processor. Every box is checked before anything is applied, so a bad entry
-// leaves both unchanged and sends nothing.
+// and on the processor. An empty box applies nothing and keeps the dialog open; an ID out of
+// 1 to 250 is reported and put back, and the address is still set.
 class TfmNetworkSetup : public EditorForm {
     Q_OBJECT
 public:

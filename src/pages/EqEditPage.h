@@ -49,6 +49,10 @@ public:
     // page's kind (a member's page shows its leader), else the page's own.
     int EditedChannelOf(int page) const;
 
+    // Selects the band as a click in its editor row does: its button, its values on the page's
+    // sliders, its marker and information on the plot.
+    void SelectBand(int channel, int band, bool pressButton);
+
     // A marker drag writes the editor itself; the change handler then stays out of it.
     void SetDragging(bool dragging) { this->dragging = dragging; }
     // Draws the band's section, marker and information on its plot and repaints it.
@@ -67,7 +71,6 @@ private:
     // The editor the page's sliders edit and its selected band; null with no band selected.
     TMyPEQAllpass* EditedEditor(int channel, int& band) const;
     void ApplyQRules(TMyPEQAllpass& editor, int channel, int band, double& q);
-    void SelectBand(int channel, int band, bool pressButton);
     PendingBandEdit& Pending(int channel);
 
     PageHost& host;

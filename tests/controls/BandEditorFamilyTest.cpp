@@ -12,11 +12,13 @@
 #include "protocol/EditorConstants.h"
 #include "protocol/ValueCoding.h"
 
+#include "support/QtPrinting.h"
 #include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -154,7 +156,79 @@ TEST(BandEditorFamily, TypedEntries)
     }
 }
 
-TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
+TEST(BandEditorFamily, ABoxLeftUntouchedChangesAndReportsNothing)
+{
+    for (const char* kind : {"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"}) {
+        SCOPED_TRACE(kind);
+        const auto editor = Make(kind);
+        // Texts an entry would read as other values: a frequency beyond the entry's range, and a
+        // gain shown rounded over a position kept truncated.
+        editor->SetFreqValue(2, 50000);
+        editor->SetQValue(2, 30);
+        editor->SetGainValue(2, 1.27);
+        const auto values = [&] {
+            return std::array<double, 3>{editor->GetFreqValue(2), editor->GetQValue(2), editor->GetGainValue(2)};
+        };
+        const std::array<double, 3> before = values();
+        int changes = 0;
+        editor->OnChange = [&](QObject*) { ++changes; };
+        for (const Field field : {Field::Frequency, Field::Q, Field::Gain}) {
+            const QString shown = Box(*editor, 2, field)->text();
+            FocusOut(*Box(*editor, 2, field));
+            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(editor->GetNowIndex(), 0);
+            EXPECT_EQ(Box(*editor, 2, field)->text(), shown);
+        }
+        EXPECT_EQ(values(), before);
+        // Entered as it stands, the text keeps its value too.
+        for (const Field field : {Field::Frequency, Field::Q, Field::Gain})
+            KeyPress(*Box(*editor, 2, field), Qt::Key_Return);
+        EXPECT_EQ(changes, 3);
+        EXPECT_EQ(editor->GetNowIndex(), 2);
+        EXPECT_EQ(values(), before);
+    }
+}
+
+TEST(BandEditorFamily, EveryShownTextTypedBackGivesItsPosition)
+{
+    struct Kind {
+        const char* name;
+        int gainStepsPerDb;
+    };
+    struct Range {
+        Field field;
+        int first;
+        int last;
+    };
+    for (const Kind& kind : {Kind{"TMyPEQAllpass", 10}, Kind{"TMyPEQGain", 10}, Kind{"TMyPEQHpLp", 2},
+                             Kind{"TMyPEQType8", 10}, Kind{"TMyPEQ", 2}}) {
+        const auto editor = Make(kind.name);
+        // The owner's setters write a row as the main window writes it from the model.
+        const auto set = [&](Field field, int position) {
+            if (field == Field::Frequency)
+                editor->SetFreqValue(1, FrequencyOfPosition(position));
+            else if (field == Field::Q)
+                editor->SetQValue(1, position);
+            else
+                editor->SetGainValue(1, position / static_cast<double>(kind.gainStepsPerDb));
+        };
+        const int gainSteps = 12 * kind.gainStepsPerDb;
+        for (const Range& range : {Range{Field::Frequency, -170, 130}, Range{Field::Q, 0, 100},
+                                   Range{Field::Gain, -gainSteps, gainSteps}}) {
+            for (int position = range.first; position <= range.last; ++position) {
+                set(range.field, position);
+                const double value = Value(*editor, 1, range.field);
+                const QString shown = Box(*editor, 1, range.field)->text();
+                set(range.field, position == range.first ? range.last : range.first);
+                Type(*editor, 1, range.field, shown);
+                EXPECT_EQ(Value(*editor, 1, range.field), value)
+                    << kind.name << " " << shown.toStdString() << " at " << position;
+            }
+        }
+    }
+}
+
+TEST(BandEditorFamily, OwnerGainSettersPrintTheirArgumentAndStoreTheirRule)
 {
     struct Case {
         const char* kind;
@@ -189,23 +263,47 @@ TEST(BandEditorFamily, OwnerSettersPrintTheirArgumentAndStoreTheirRule)
         EXPECT_EQ(editor->GainBox(2)->text(), c.gainText) << c.kind << " " << c.what;
         EXPECT_EQ(changes, 1) << c.kind << " " << c.what;
     }
+}
 
-    struct Frequency {
-        const char* kind;
-        double v; // steps from 1 kHz
-        int position;
+TEST(BandEditorFamily, FrequencyPositionOfTheOwnersHertzInEveryKind)
+{
+    const char* const kinds[] = {"TMyPEQAllpass", "TMyPEQGain", "TMyPEQHpLp", "TMyPEQType8", "TMyPEQ"};
+    struct Case {
+        const char* what;
+        double hertz;
+        std::array<int, 5> positions; // by kind, in the order above
+        const char* text;             // what every kind shows, where they agree
     };
-    const std::vector<Frequency> frequencies = {
-        {"TMyPEQGain", 123.55, 124}, {"TMyPEQGain", 36.54, 36},   {"TMyPEQGain", 36.64, 37},
-        {"TMyPEQHpLp", 123.55, 124}, {"TMyPEQHpLp", 36.54, 36},   {"TMyPEQType8", 123.55, 123},
-        {"TMyPEQType8", 36.54, 36},  {"TMyPEQType8", -5.7, -6},   {"TMyPEQ", 123.55, 123},
-        {"TMyPEQ", 36.54, 36},       {"TMyPEQ", 36.64, 37},
+    const std::vector<Case> cases = {
+        {"1259.05 Hz, v 9.97", 1259.05, {10, 10, 10, 10, 10}, "1.26KHz"},
+        {"794.25 Hz, v -9.97", 794.25, {-10, -10, -10, -10, -10}, "793.7Hz"},
+        {"10009.7 Hz, v 99.7", 10009.7, {100, 100, 100, 100, 100}, "10.08KHz"},
+        {"99.90 Hz, v -99.7", 99.90, {-100, -100, -100, -100, -100}, "99.2Hz"},
+        {"1 kHz", 1000, {0, 0, 0, 0, 0}, "1.00KHz"},
+        {"v 123.55", HertzOfSteps(123.55), {123, 124, 124, 123, 123}, nullptr},
+        {"v 36.64", HertzOfSteps(36.64), {37, 37, 37, 37, 37}, nullptr},
+        {"v 36.54", HertzOfSteps(36.54), {36, 36, 36, 36, 36}, nullptr},
+        {"v 12.56", HertzOfSteps(12.56), {12, 13, 13, 12, 12}, nullptr},
+        {"v -12.6", HertzOfSteps(-12.6), {-13, -13, -13, -13, -13}, nullptr},
+        {"v -5.7", HertzOfSteps(-5.7), {-6, -6, -6, -6, -6}, nullptr},
     };
-    for (const Frequency& f : frequencies) {
-        const auto editor = Make(f.kind);
-        editor->SetFreqValue(3, HertzOfSteps(f.v));
-        EXPECT_DOUBLE_EQ(editor->GetFreqValue(3), FrequencyOfPosition(f.position)) << f.kind << " " << f.v;
-        EXPECT_EQ(editor->FrequencyBox(3)->text(), BandFrequencyText(FrequencyOfPosition(f.position))) << f.kind;
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const auto editor = Make(kinds[k]);
+        // The plainest editor has no whole-row setter.
+        const bool wholeRow = k != std::size(kinds) - 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kinds[k]) + " " + c.what);
+            const double hertz = FrequencyOfPosition(c.positions[k]);
+            const QString text = c.text ? QString(c.text) : BandFrequencyText(hertz);
+            editor->SetFreqValue(3, c.hertz);
+            EXPECT_DOUBLE_EQ(editor->GetFreqValue(3), hertz);
+            EXPECT_EQ(editor->FrequencyBox(3)->text(), text);
+            if (!wholeRow)
+                continue;
+            editor->SetEqParamValue(4, c.hertz, 20, 0, 0, false);
+            EXPECT_DOUBLE_EQ(editor->GetFreqValue(4), hertz);
+            EXPECT_EQ(editor->FrequencyBox(4)->text(), text);
+        }
     }
 }
 
@@ -278,11 +376,28 @@ TEST(BandEditorFamily, ChangeCountsOfTheSetters)
         const char* kind;
         int q;      // SetQValue
         int bypass; // SetBypassValue to a new state; setting the same state again reports once
+        bool bypassMakesTheRowCurrent;
     };
     const std::vector<Case> cases = {
-        {"TMyPEQGain", 1, 1}, {"TMyPEQHpLp", 1, 1}, {"TMyPEQType8", 1, 1}, {"TMyPEQ", 0, 2},
+        {"TMyPEQGain", 1, 1, false}, {"TMyPEQHpLp", 1, 1, false}, {"TMyPEQType8", 1, 1, false}, {"TMyPEQ", 0, 2, true},
     };
     for (const Case& c : cases) {
+        // The rows are made when the editor first shows: the owner hears the same before.
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (shown ? " shown" : " not shown yet"));
+            const auto editor = Make(c.kind);
+            if (shown)
+                editor->show();
+            int changes = 0;
+            editor->OnChange = [&](QObject*) { ++changes; };
+            editor->SetBypassValue(3, true);
+            EXPECT_EQ(changes, c.bypass);
+            EXPECT_EQ(editor->GetNowIndex(), c.bypassMakesTheRowCurrent ? 3 : 0);
+            EXPECT_TRUE(editor->GetBypassValue(3));
+            if (LCheckBox* check = editor->BypassCheckBox(3)) {
+                EXPECT_TRUE(check->GetChecked());
+            }
+        }
         const auto editor = Make(c.kind);
         int changes = 0;
         editor->OnChange = [&](QObject*) { ++changes; };
@@ -299,6 +414,30 @@ TEST(BandEditorFamily, ChangeCountsOfTheSetters)
         editor->SetFreqValue(0, 500);
         editor->SetGainValue(0, 1);
         EXPECT_EQ(changes, 4) << c.kind;
+    }
+}
+
+TEST(BandEditorFamily, BackColorsOfANewEditor)
+{
+    struct Case {
+        const char* kind;
+        TColor initial;
+    };
+    // The main window's editor starts black, so a first black changes nothing; the others start
+    // at the window colour, so a first black reaches the rows.
+    for (const Case& c : {Case{"TMyPEQAllpass", clBlack}, Case{"TMyPEQGain", clWindow}, Case{"TMyPEQHpLp", clWindow},
+                          Case{"TMyPEQType8", clWindow}}) {
+        SCOPED_TRACE(c.kind);
+        const auto editor = Make(c.kind);
+        EXPECT_EQ(editor->GetEditBackColor(), c.initial);
+        EXPECT_EQ(editor->GetBypassBackColor(), c.initial);
+        editor->SetChannelNumber(3);
+        editor->SetEditBackColor(clBlack);
+        editor->SetBypassBackColor(clBlack);
+        const bool applied = c.initial != clBlack;
+        EXPECT_EQ(editor->QBox(2)->GetColor() == clBlack, applied);
+        EXPECT_EQ(editor->TypeList(2)->GetColor() == clBlack, applied);
+        EXPECT_EQ(editor->BypassButton(2)->GetColor() == clBlack, applied);
     }
 }
 

@@ -111,6 +111,10 @@ TEST(BandEntry, FrequencyPositionOfTheOwnersHertz)
         {HertzOfSteps(36.64), 37, 37, 37},
         {HertzOfSteps(36.54), 36, 36, 36},
         {HertzOfSteps(123.55), 123, 124, 123},
+        // The step away from zero is taken on the printed count and not rounded again.
+        {HertzOfSteps(9.97), 10, 10, 10},
+        {HertzOfSteps(-9.97), -10, -10, -10},
+        {HertzOfSteps(99.7), 100, 100, 100},
         {HertzOfSteps(-5.7), -6, -6, -6},
         {HertzOfSteps(-0.7), -1, -1, -1},
         {HertzOfSteps(-0.3), 0, 0, 0},

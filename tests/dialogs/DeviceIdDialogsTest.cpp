@@ -54,7 +54,7 @@ protected:
     TfmNetworkSetup dialog{host};
 };
 
-TEST_F(IdAndAddressDialog, SetAppliesTheIdAndTheAddressOnlyWhenEveryBoxIsValid)
+TEST_F(IdAndAddressDialog, SetAppliesTheAddressAndAnIdInRangeAndNothingForAnEmptyBox)
 {
     struct Case {
         const char* name;
@@ -64,13 +64,18 @@ TEST_F(IdAndAddressDialog, SetAppliesTheIdAndTheAddressOnlyWhenEveryBoxIsValid)
         std::uint32_t ipAfter;
         std::vector<std::uint8_t> sent;
         QStringList information;
+        bool staysOpen;
     };
     const std::vector<Case> cases = {
-        {"new ID and address", "7", {"10", "0", "0", "5"}, 7, 0x0A000005, {Code::CM_MCS_SET_ID, Code::CM_MCS_SET_IP}, {}},
-        {"same ID and address", "1", {"0", "0", "0", "0"}, 1, 0, {}, {}},
-        {"ID out of range", "0", {"10", "0", "0", "5"}, 1, 0, {}, {"ID Setting Error"}},
-        {"empty ID", "", {"10", "0", "0", "5"}, 1, 0, {}, {"ID Setting Error"}},
-        {"empty address box", "7", {"10", "", "0", "5"}, 1, 0, {}, {"Input IP Address"}},
+        {"new ID and address", "7", {"10", "0", "0", "5"}, 7, 0x0A000005,
+         {Code::CM_MCS_SET_ID, Code::CM_MCS_SET_IP}, {}, false},
+        {"same ID and address", "1", {"0", "0", "0", "0"}, 1, 0, {}, {}, false},
+        // The ID is refused and put back; the address is set all the same.
+        {"ID 0, new address", "0", {"10", "0", "0", "5"}, 1, 0x0A000005, {Code::CM_MCS_SET_IP}, {"ID Setting Error"},
+         false},
+        {"ID 251, same address", "251", {"0", "0", "0", "0"}, 1, 0, {}, {"ID Setting Error"}, false},
+        {"empty ID", "", {"10", "0", "0", "5"}, 1, 0, {}, {"ID Setting Error"}, true},
+        {"empty address box", "7", {"10", "", "0", "5"}, 1, 0, {}, {"Input IP Address"}, true},
     };
     for (const Case& c : cases) {
         FakeEditorHost caseHost;
@@ -84,7 +89,10 @@ TEST_F(IdAndAddressDialog, SetAppliesTheIdAndTheAddressOnlyWhenEveryBoxIsValid)
         EXPECT_EQ(caseHost.deviceIp, c.ipAfter) << c.name;
         EXPECT_EQ(caseHost.SentCodes(), c.sent) << c.name;
         EXPECT_EQ(caseHost.information, c.information) << c.name;
-        EXPECT_EQ(setup.isVisible(), !c.information.isEmpty()) << c.name << ": a bad entry keeps the dialog open";
+        EXPECT_EQ(setup.isVisible(), c.staysOpen) << c.name;
+        if (!c.staysOpen) {
+            EXPECT_EQ(setup.FindComponentAs<LEdit>("edId")->text(), QString::number(caseHost.deviceId)) << c.name;
+        }
     }
 }
 

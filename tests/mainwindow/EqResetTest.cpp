@@ -5,8 +5,13 @@
 #include "controls/Plot.h"
 #include "dialogs/FPeqRst.h"
 #include "platform/LBitmapButton.h"
+#include "pages/ChannelNames.h"
+#include "platform/LEdit.h"
+#include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/ValueCoding.h"
+
+#include "support/WindowInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +99,48 @@ TEST_F(EqReset, OkSetsEveryBandBackToItsDefaultAndSendsEachForced)
         const auto& total = main->PlotOf(c.channel).Section(Plot::TotalSection).curve;
         EXPECT_TRUE(std::all_of(total.begin(), total.end(), [](double v) { return std::abs(v) < 1e-6; }))
             << "the plot shows the flat default response";
+    }
+}
+
+// A band chosen on the window before the reset: afterwards band 1 is the selected one on its
+// button, the editor and the plot, whose band text and fill are band 1's default, flat.
+TEST_F(EqReset, OkLeavesTheFirstBandSelectedAndNothingOfTheOldOne)
+{
+    main->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
+    for (const ResetCase& c : Cases) {
+        SCOPED_TRACE(c.suffix);
+        DetuneBands(c);
+        const auto button = [&](int band) {
+            return main->FindComponentAs<LBitmapButton>(QStringLiteral("rzbEq%1").arg(band + 1) + c.suffix);
+        };
+        ClickOn(*main->FindComponentAs<LBitmapButton>(QStringLiteral("rzbMenu") + c.suffix));
+        ClickOn(*button(3));
+        ASSERT_TRUE(button(3)->GetDown());
+        const auto& plot = *main->FindComponentAs<LMyFFTDrawPhase>(QStringLiteral("fftDraw") + c.suffix);
+        ASSERT_NEAR(plot.SelectedBandDisplay().frequencyHz, DecodeFrequency(103), 0.5);
+
+        modals.Answer([](const ModalRequest& request) {
+            request.form->FindComponentAs<LBitmapButton>("btnOK")->Click();
+            return int(mrNone);
+        });
+        ClickOn(*main->FindComponentAs<LBitmapButton>(QStringLiteral("vrbEqReset") + c.suffix));
+
+        EXPECT_FALSE(button(3)->GetDown());
+        EXPECT_TRUE(button(0)->GetDown());
+        auto& editor = *main->FindComponentAs<TMyPEQAllpass>(QStringLiteral("peqPeq") + c.suffix);
+        EXPECT_EQ(editor.GetNowIndex(), 0);
+        EXPECT_EQ(editor.GainBox(0)->GetFontColor(), TMyPEQAllpass::HighlightColor);
+        EXPECT_NE(editor.GainBox(3)->GetFontColor(), TMyPEQAllpass::HighlightColor);
+        const SelectedBand& shown = plot.SelectedBandDisplay();
+        const WordAndHalf first = main->UnitControl().GetDefaultPeqBand(c.channel, 0);
+        EXPECT_TRUE(shown.shown);
+        EXPECT_NEAR(shown.frequencyHz, DecodeFrequency(static_cast<int>(first.w >> 16)), 0.5);
+        EXPECT_NEAR(shown.gainDb, 0.0, 1e-6);
+        EXPECT_TRUE(std::all_of(shown.curve.begin(), shown.curve.end(), [](double v) { return std::abs(v) < 1e-6; }))
+            << "no fill of the old band";
+        EXPECT_EQ(main->FindComponentAs<LSlider>("isEqFreq" + PageSuffixOf(c.channel))->GetPosition(),
+                  static_cast<int>(first.w >> 16));
     }
 }
 

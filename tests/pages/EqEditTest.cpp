@@ -14,6 +14,7 @@
 
 #include "support/EventLoop.h"
 #include "support/WidgetEvents.h"
+#include "support/WindowInput.h"
 
 #include <QApplication>
 
@@ -212,6 +213,32 @@ TEST_F(EqEdit, BandSelectionShowsTheBandAndSendsNothing)
     EXPECT_TRUE(Get<LBitmapButton>("rzbEq1InA").GetDown());
     EXPECT_EQ(Get<LSlider>("isEqFreqInA").GetPosition(), 49);
     EXPECT_TRUE(SentSince(mark).empty());
+}
+
+TEST_F(EqEdit, BandBoxesLeftWithoutTypingChangeAndSendNothing)
+{
+    // Band 2 as the page's sliders leave it: its editor row written by the owner's setters.
+    Get<LBitmapButton>("rzbEq2InA").Click();
+    Get<LSlider>("isEqGainInA").SetPosition(147);
+    Get<LSlider>("isEqBwInA").SetPosition(43);
+    ASSERT_TRUE(WaitFor([&] { return main->UnitControl().GetPeqBand(InputA, 1).h == 43u; }));
+    ASSERT_TRUE(WaitFor([&] { return (main->UnitControl().GetPeqBand(InputA, 1).w & 0xFFFF) == 147u; }));
+    const UnitImageBytes before = main->UnitControl().GetImage();
+    main->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
+    const std::size_t mark = Mark();
+    TMyPEQAllpass& editor = Editor(InputA);
+    // Into each box of the row and on, then out of the editor to another band's button.
+    for (QWidget* box : {static_cast<QWidget*>(editor.FrequencyBox(1)), static_cast<QWidget*>(editor.QBox(1)),
+                         static_cast<QWidget*>(editor.GainBox(1)), static_cast<QWidget*>(editor.FrequencyBox(1))}) {
+        ClickOn(*box);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+    }
+    ClickOn(Get<LBitmapButton>("rzbEq3InA"));
+    ASSERT_TRUE(WaitFor([&] { return Get<LEdit>("cvdEqFreqInA").hasFocus(); }));
+    EXPECT_EQ(editor.GetNowIndex(), 2);
+    EXPECT_TRUE(SentSince(mark).empty());
+    EXPECT_EQ(main->UnitControl().GetImage(), before);
 }
 
 TEST_F(EqEdit, EqBypassOfALinkedInputSetsTheGroupAndSendsOneFrame)
