@@ -19,7 +19,9 @@ TfmStoreName::TfmStoreName(EditorHost& host)
       bnCancel(AddButton("bnCancel", Layout::NameCancel))
 {
     RemoveCloseBox();
-    edName->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The input method starts closed, in Latin input, and the user may still open it for a
+    // Chinese name.
+    edName->setInputMethodHints(Qt::ImhPreferLatin);
     btnOK->OnClick = [this](QObject*) { btnOKClick(); };
     bnCancel->OnClick = [this](QObject*) { bnCancelClick(); };
     SetDialogButtons(btnOK, bnCancel);

@@ -111,6 +111,9 @@ int ShowMessage(QWidget* parent, const QString& text, const QString& caption, Me
     const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon;
     // Parented, the box stays above the window it speaks for.
     QMessageBox box(icon, caption, text, ToStandardButtons(buttons), parent ? parent : ActiveOpener());
+    // A yes/no question asks before something is lost (a file replaced): Enter answers no.
+    if (buttons == MessageButtons::YesNo)
+        box.setDefaultButton(QMessageBox::No);
     KeepTitleWhole(box);
     return ToModalResult(box.exec());
 }

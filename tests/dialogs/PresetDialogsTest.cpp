@@ -294,7 +294,8 @@ TEST_F(PresetDialogs, AClickOnTheListLeavesTheNameDialogInFrontWithTheKeys)
     Open(storeList);
     ClickRow(storeList, 2);
     ASSERT_TRUE(WaitFor([&] { return nameDialog.isActiveWindow(); }));
-    EXPECT_FALSE(Name().testAttribute(Qt::WA_InputMethodEnabled)) << "the name is typed without an input method";
+    EXPECT_TRUE(Name().inputMethodHints().testFlag(Qt::ImhPreferLatin)) << "the input method starts closed";
+    EXPECT_TRUE(Name().testAttribute(Qt::WA_InputMethodEnabled)) << "and can be opened for a Chinese name";
 
     // The window manager activates the list for a click anywhere on it.
     const ActivationWatch listActivated("fmStorePreset");

@@ -138,7 +138,8 @@ TEST_F(FileDialogs, StartInTheDocumentsFolderAndFollowAnOpenedFileUntilASave)
 }
 
 // The dialog sees "show"; the file saved is show.prs, and that is the one asked about, in the
-// dialog's own words in either language. A "no" leaves the dialog open for another name.
+// dialog's own words in either language, with "no" as the default answer. A "no" leaves the
+// dialog open for another name.
 TEST_F(FileDialogs, TheSaveDialogAsksAboutTheFileTheTypedNameBecomes)
 {
     const QString saved = QDir(documents).filePath("show.prs");
@@ -151,6 +152,7 @@ TEST_F(FileDialogs, TheSaveDialogAsksAboutTheFileTheTypedNameBecomes)
         std::deque<QMessageBox::StandardButton> answers{QMessageBox::No, QMessageBox::Yes};
         const EachShown<QMessageBox> question([&](QMessageBox& box) {
             questions << box.text();
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)) << "Enter keeps the old file";
             EXPECT_TRUE(box.grab().save(ArtifactPath(QStringLiteral("replace-question-%1.png").arg(language))));
             ClickOn(*box.button(answers.front()));
             answers.pop_front();
