@@ -55,7 +55,7 @@ TEST(Rs232Document, ColumnFollowsTheOuterWidth)
     const int frame = document.frameGeometry().width() - document.width();
     for (const auto& [outer, left] : {std::pair{749, 50}, {750, 50}, {752, 51}, {1000, 175}}) {
         document.resize(outer - frame, 600);
-        WaitFor([&] { return document.frameGeometry().width() == outer; });
+        WaitFor([&, outer = outer] { return document.frameGeometry().width() == outer; });
         EXPECT_EQ(document.TextBlock()->x(), left) << outer;
         EXPECT_EQ(document.TextBlock()->y(), 24) << outer;
     }
