@@ -1,7 +1,7 @@
-// EQ edits on the main window, offscreen, each until the channel's response plot has repainted:
-// a gain typed into the band editor and committed with Enter, an EQ slider step, and a mouse move
-// that drags a band marker or a cut marker. Reports the 4096-point responses an edit computes
-// ("curves").
+// EQ edits on the main window holding the realistic unit, each until the channel's response plot
+// has repainted: a gain typed into the band editor and committed with Enter, an EQ slider step,
+// and a mouse move that drags a band marker or a cut marker. Reports the 4096-point responses an
+// edit computes ("curves").
 
 #include "controls/FilterSection.h"
 #include "controls/LMyFFTDrawPhase.h"
@@ -111,8 +111,9 @@ void MarkerMoveToRepaintedPlot(benchmark::State& state)
     if (!StartEditor(state, demo))
         return;
     auto* control = main.FindComponentAs<LMyFFTDrawPhase>("fftDrawInA");
-    if (!band)
-        main.FindComponentAs<LBitmapButton>("rzbLowCutBypassInA")->Click();
+    auto* lowCutBypass = main.FindComponentAs<LBitmapButton>("rzbLowCutBypassInA");
+    if (!band && lowCutBypass->GetDown())
+        lowCutBypass->Click();
     const int slot = band ? Band : Plot::LowCutSection;
     auto* gainSlider = main.FindComponentAs<LSlider>("isEqGainInA");
     auto* cutSlider = main.FindComponentAs<LSlider>("isLowCutFreqInA");

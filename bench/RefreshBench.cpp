@@ -1,19 +1,28 @@
-// The whole-window refresh from the default model, offscreen, as start-up and every preset
-// read-out run it, with the 4096-point responses each refresh computes ("curves") and the totals
-// it copies over other plots ("copies").
+// The whole-window refresh, as start-up and every preset read-out run it, with the 4096-point
+// responses each refresh computes ("curves") and the totals it copies over other plots
+// ("copies"): from the factory unit, whose flat bands cost nothing to draw, and from the
+// realistic unit a room's processor holds, with every dialog created as the program creates them.
+// The dialogs are made without the link carriers, which would look for the machine's HID devices.
 #include "controls/FilterSection.h"
 #include "mainwindow/TfmMain.h"
 #include "pages/CurveOverlays.h"
+
+#include "simulator/RealisticUnit.h"
+#include "support/SimulatedUnit.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void RefreshFromDefaultModel(benchmark::State& state)
+void RefreshFromUnit(benchmark::State& state, bool realistic)
 {
     LinkEnvironment environment;
     environment.serialPorts = QStringList{};
     TfmMain main(environment);
+    main.Dialogs().Create(main);
+    main.FindLevelDisplay();
+    if (realistic)
+        LoadUnitImage(main.UnitControl(), zpt550sim::RealisticUnitImage());
     main.show();
     const std::uint64_t curvesBefore = ComputedResponseCount();
     const std::uint64_t copiesBefore = CopiedOverlayCount();
@@ -25,21 +34,7 @@ void RefreshFromDefaultModel(benchmark::State& state)
     state.counters["curves"] = perRefresh(ComputedResponseCount() - curvesBefore);
     state.counters["copies"] = perRefresh(CopiedOverlayCount() - copiesBefore);
 }
-BENCHMARK(RefreshFromDefaultModel)->Unit(benchmark::kMillisecond);
-
-// The same with every dialog created, so the refresh also loads the module and group dialogs.
-// The dialogs are made without the link carriers, which would look for the machine's HID devices.
-void RefreshWithEveryDialog(benchmark::State& state)
-{
-    LinkEnvironment environment;
-    environment.serialPorts = QStringList{};
-    TfmMain main(environment);
-    main.Dialogs().Create(main);
-    main.FindLevelDisplay();
-    main.show();
-    for (auto _ : state)
-        main.RefreshFromUnit();
-}
-BENCHMARK(RefreshWithEveryDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefreshFromUnit, factory, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefreshFromUnit, realistic, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -60,10 +60,11 @@ void PutBands(UnitImage& image, std::size_t offset, std::size_t count, std::size
     }
 }
 
-// Low cut between 60 and 125 Hz, high cut between 12 and 18 kHz, slopes walking through the list.
+// Low cut between 60 and 125 Hz, high cut between 12 and 18 kHz, slopes walking through the list
+// from input A's Linkwitz-Riley 24 dB low cut.
 void PutCuts(UnitImage& image, std::size_t offset, std::size_t channel)
 {
-    Set16(image, offset, static_cast<std::uint16_t>(1 + (channel * 3) % SlopeTypes));
+    Set16(image, offset, static_cast<std::uint16_t>(1 + (9 + channel * 3) % SlopeTypes));
     Set16(image, offset + 2, static_cast<std::uint16_t>(48 + channel * 2));
     Set16(image, offset + 4, static_cast<std::uint16_t>(1 + (channel * 7 + 5) % SlopeTypes));
     Set16(image, offset + 6, static_cast<std::uint16_t>(278 + channel));
