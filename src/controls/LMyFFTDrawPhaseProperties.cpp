@@ -12,6 +12,7 @@ const PlotSettings& LMyFFTDrawPhase::Settings() const
 
 void LMyFFTDrawPhase::SetAutoRedraw(bool value)
 {
+    DrawDuePlots();
     settings.autoRedraw = value;
     if (value)
         Redraw();
@@ -26,6 +27,7 @@ void LMyFFTDrawPhase::SetColor(TColor value)
 
 void LMyFFTDrawPhase::SetAxisColor(TColor value)
 {
+    DrawDuePlots();
     settings.axisColor = value;
     if (!CanDraw() || plotPage.IsEmpty())
         return;
@@ -267,12 +269,14 @@ void LMyFFTDrawPhase::SetAxisLabelFont(const PlotFont& value)
 
 void LMyFFTDrawPhase::SetFFTNuimber(TFFTNumber value)
 {
+    DrawDuePlots();
     settings.fftNumber = value;
     axisLabelsDue = true;
 }
 
 void LMyFFTDrawPhase::SetSampleRate(TSampleRate value)
 {
+    DrawDuePlots();
     settings.sampleRate = value;
     axisLabelsDue = true;
 }
