@@ -95,6 +95,9 @@ bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, double xFirst, double 
 bool LMyFFTDrawPhase::FFTDraw(const double* x, const double* y, int count, int id, TColor color,
                               TMyPlotStyle style)
 {
+    const TPlotListMember* known = curves.FindPlot(id);
+    if (!known || !known->Holds(x, y, count))
+        plotPageCurrent = false;
     const bool existed = curves.AddPlot(x, y, count, id, color, style);
     RedrawAfterCurveChange();
     return existed;
@@ -104,6 +107,7 @@ bool LMyFFTDrawPhase::RemovePlot(int id)
 {
     if (!curves.RemovePlot(id))
         return false;
+    plotPageCurrent = false;
     RedrawAfterCurveChange();
     return true;
 }
@@ -133,10 +137,11 @@ void LMyFFTDrawPhase::RedrawAfterCurveChange()
 // channels' totals), and each change would draw every curve of the page again. Until the page is
 // copied or drawn on, only its last drawing shows, so that one is drawn when it is needed, from
 // the same state: whatever changes that state without drawing the page anew draws the due page
-// first.
+// first. A page that already shows these very curves with these settings (a curve given the
+// points it had, as the whole-window refresh gives the overview plots) needs no drawing at all.
 void LMyFFTDrawPhase::DrawPlotsWhenNeeded()
 {
-    plotPageDue = CanDraw() && !plotPage.IsEmpty();
+    plotPageDue = CanDraw() && !plotPage.IsEmpty() && !(plotPageCurrent && pageSettings == settings);
 }
 
 void LMyFFTDrawPhase::DrawDuePlots()
@@ -152,6 +157,7 @@ bool LMyFFTDrawPhase::SetPlotColor(TColor color, int id)
         return false;
     DrawDuePlots();
     curve->color = color;
+    plotPageCurrent = false;
     if (CanDraw() && !plotPage.IsEmpty()) {
         QPainter painter(&plotPage.image);
         DrawOnePlot(painter, *curve);
@@ -166,6 +172,7 @@ bool LMyFFTDrawPhase::SetPlotStyle(TMyPlotStyle style, int id)
     if (!curve)
         return false;
     curve->style = style;
+    plotPageCurrent = false;
     if (settings.autoRedraw)
         DrawAllPlots();
     return true;
@@ -204,10 +211,14 @@ void LMyFFTDrawPhase::DrawAllPlots()
     if (!CanDraw() || plotPage.IsEmpty())
         return;
     DrawBackground();
-    QPainter painter(&plotPage.image);
-    // Newest first, so the curve added first ends on top.
-    for (const TPlotListMember& curve : curves.NewestFirst())
-        DrawOnePlot(painter, curve);
+    {
+        QPainter painter(&plotPage.image);
+        // Newest first, so the curve added first ends on top.
+        for (const TPlotListMember& curve : curves.NewestFirst())
+            DrawOnePlot(painter, curve);
+    }
+    plotPageCurrent = true;
+    pageSettings = settings;
 }
 
 // Grid, ticks and axis lines follow the settings and the page size only, not the curves: they
@@ -322,6 +333,7 @@ void LMyFFTDrawPhase::PaintControl()
 void LMyFFTDrawPhase::ReleasePixels()
 {
     plotPageDue = false;
+    plotPageCurrent = false;
     screen = QImage();
     plotBackground = QImage();
     for (TPaintPage* page : Pages())
@@ -370,6 +382,7 @@ PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
 void LMyFFTDrawPhase::ResizePaintPage()
 {
     DrawDuePlots();
+    plotPageCurrent = false;
     const std::optional<PlotLayout> layout = LayOutPlot(MeasureLayout());
     if (!layout)
         return;

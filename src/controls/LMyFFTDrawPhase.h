@@ -222,6 +222,9 @@ private:
     bool axisLabelsDue = true;
     // The curves changed since the plot page was last drawn.
     bool plotPageDue = false;
+    // The plot page holds what drawing every curve with pageSettings gives, nothing since.
+    bool plotPageCurrent = false;
+    PlotSettings pageSettings;
     FreeText freeText;
     Qt::MouseButton heldButton = Qt::NoButton;
     Navigation navigation = Navigation::None;

@@ -177,9 +177,11 @@ void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curv
 
 // ---- label and title pages
 
+// Like the curves, labels and titles are drawn only while the plot is on view: each showing draws
+// them all anew.
 void LMyFFTDrawPhase::DrawXAxisLabels()
 {
-    if (!settings.showXLabel || xLabelPage.IsEmpty())
+    if (!CanDraw() || !settings.showXLabel || xLabelPage.IsEmpty())
         return;
     xLabelPage.Clear(settings.color);
     {
@@ -196,7 +198,7 @@ void LMyFFTDrawPhase::DrawXAxisLabels()
 
 void LMyFFTDrawPhase::DrawYAxisLabels()
 {
-    if (!settings.showYLabel || yLabelPage.IsEmpty())
+    if (!CanDraw() || !settings.showYLabel || yLabelPage.IsEmpty())
         return;
     yLabelPage.Clear(settings.color);
     {
@@ -219,6 +221,8 @@ void LMyFFTDrawPhase::DrawYAxisLabels()
 
 void LMyFFTDrawPhase::DrawTitles()
 {
+    if (!CanDraw())
+        return;
     plotTitlePage.Clear(settings.color);
     if (settings.showPlotTitle && !plotTitlePage.IsEmpty()) {
         QPainter painter(&plotTitlePage.image);

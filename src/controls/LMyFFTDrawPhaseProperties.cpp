@@ -29,6 +29,7 @@ void LMyFFTDrawPhase::SetAxisColor(TColor value)
 {
     DrawDuePlots();
     settings.axisColor = value;
+    plotPageCurrent = false;
     if (!CanDraw() || plotPage.IsEmpty())
         return;
     QPainter painter(&plotPage.image);

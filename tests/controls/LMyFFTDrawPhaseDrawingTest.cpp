@@ -73,6 +73,25 @@ TEST_F(PlotDrawing, AMarkerPlacedWhileHiddenLandsWhereItWouldWhileShown)
     EXPECT_EQ(control.GetBlockPos(0), shownPlace);
 }
 
+// A hidden plot draws nothing; once shown it shows what changed meanwhile, labels included.
+TEST_F(PlotDrawing, WhatChangedWhileHiddenShowsOnceShown)
+{
+    const std::vector<double> curve = Swinging();
+    control.hide();
+    control.SetYMin(-30);
+    control.SetYMax(30);
+    control.FFTDraw(curve.data(), 4096, 1, clRed, TMyPlotStyle::Line);
+    control.show();
+
+    LMyFFTDrawPhase fresh;
+    SetUpAsChannelPlot(fresh);
+    fresh.SetYMin(-30);
+    fresh.SetYMax(30);
+    fresh.FFTDraw(curve.data(), 4096, 1, clRed, TMyPlotStyle::Line);
+    fresh.show();
+    EXPECT_EQ(control.Screen(), fresh.Screen());
+}
+
 // The axis colour is painted over the curves drawn before the change, as it always was, even
 // though those curves were still waiting to be drawn.
 TEST_F(PlotDrawing, ANewAxisColourLiesOverTheCurvesDrawnBefore)
