@@ -1,11 +1,13 @@
 // The editor's main window against the simulated processor holding the realistic unit, on a pty
 // pair (the read-out also over TCP on 127.0.0.1): the read-out of the whole unit from opening the
-// link to the keep-alive that ends it, and the unit upload of every stored preset into a unit
+// link to the keep-alive that ends it, two rooms' units in turn, and the unit upload of every stored preset into a unit
 // file. Each is reported in ms and as a multiple of the time its frames, both ways, need on the
 // line at 115200 baud ("x_wire"): below 1, the editor keeps ahead of the line; a real processor
 // is bound by the line.
 
 #include "EditorOnSimulator.h"
+
+#include "simulator/RealisticUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +53,10 @@ void ReadOut(benchmark::State& state, Medium medium)
         return;
     }
     Totals totals;
+    int room = 0;
     for (auto _ : state) {
+        // The two rooms in turn, so that each read-out brings new settings to show.
+        editor.device.SetImage(zpt550sim::RealisticUnitImage(room ^= 1));
         editor.device.ClearReceivedFrames();
         const Clock::time_point start = Clock::now();
         if (medium == Medium::Tcp)
