@@ -23,22 +23,7 @@ std::vector<double> Swinging()
     return y;
 }
 
-struct PlotDrawing : ::testing::Test {
-    LMyFFTDrawPhase control;
-
-    void SetUp() override
-    {
-        SetUpAsChannelPlot(control);
-        control.show();
-    }
-
-    QColor ScreenPixel(double axisX, double axisY) const
-    {
-        const QPoint origin = control.PlotAreaOrigin();
-        return control.Screen().pixelColor(origin.x() + TruncPixel(control.ScreenX(axisX)),
-                                           origin.y() + TruncPixel(control.ScreenY(axisY)));
-    }
-
+struct PlotDrawing : ChannelPlot {
     QImage PlotArea() const
     {
         return control.Screen().copy(QRect(control.PlotAreaOrigin(), QSize(control.GetPlotWidth(), control.GetPlotHeight())));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t FlatGainCode = 120;
@@ -24,15 +26,21 @@ protected:
     LUnitControl model{host, presetLists};
 };
 
-} // namespace
-
-TEST_F(SimRealisticUnit, EveryBandAndBothCutsOfEveryChannelAreInUse)
+// Every channel with EQ bands: the inputs, the outputs and the effect bus.
+std::vector<int> EqChannels()
 {
     std::vector<int> channels;
     for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)
         channels.push_back(channel);
     channels.push_back(ChannelIndex::EffectChannel);
-    for (const int channel : channels) {
+    return channels;
+}
+
+} // namespace
+
+TEST_F(SimRealisticUnit, EveryBandAndBothCutsOfEveryChannelAreInUse)
+{
+    for (const int channel : EqChannels()) {
         for (int band = 0; band < LUnitControl::BandCount(channel); ++band) {
             EXPECT_NE(model.GetPeqBand(channel, band).w & 0xFFFF, FlatGainCode) << channel << " " << band;
             EXPECT_FALSE(model.IsPeqBandBypassed(channel, band)) << channel << " " << band;
@@ -43,6 +51,25 @@ TEST_F(SimRealisticUnit, EveryBandAndBothCutsOfEveryChannelAreInUse)
         const TwoWords cuts = model.GetCutFilters(channel);
         EXPECT_NE(cuts.w0 & 0xFFFF, 0U) << "low cut of " << channel;
         EXPECT_NE(cuts.w1 & 0xFFFF, 0U) << "high cut of " << channel;
+    }
+}
+
+// Reading the other room after this one changes every curve the editor draws.
+TEST_F(SimRealisticUnit, TheOtherRoomMovesEveryBandAndCut)
+{
+    LUnitControl otherRoom{host, presetLists};
+    LoadUnitImage(otherRoom, zpt550sim::RealisticUnitImage(1));
+    for (const int channel : EqChannels()) {
+        for (int band = 0; band < LUnitControl::BandCount(channel); ++band) {
+            const WordAndHalf here = model.GetPeqBand(channel, band);
+            const WordAndHalf there = otherRoom.GetPeqBand(channel, band);
+            EXPECT_NE(here.w, there.w) << channel << " " << band;
+            EXPECT_NE(there.w & 0xFFFF, FlatGainCode) << channel << " " << band;
+        }
+        if (channel == ChannelIndex::EffectChannel)
+            continue;
+        EXPECT_NE(model.GetCutFilters(channel).w0, otherRoom.GetCutFilters(channel).w0) << channel;
+        EXPECT_NE(model.GetCutFilters(channel).w1, otherRoom.GetCutFilters(channel).w1) << channel;
     }
 }
 
