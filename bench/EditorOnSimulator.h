@@ -7,21 +7,27 @@
 #include "simulator/Device.h"
 #include "simulator/PresetStream.h"
 #include "simulator/PtyServer.h"
+#include "simulator/RealisticUnit.h"
 #include "simulator/TcpServer.h"
 #include "support/EditorStart.h"
 #include "support/FakeHid.h"
 
+#include "WireExchange.h"
+
 #include <initializer_list>
+#include <optional>
 
 // The editor's main window, started as the tests start it, with the simulated processor on a
-// pty pair and on a TCP port of 127.0.0.1 (left out of the start-up scan, which finds nothing). Every modal window a transfer brings up is answered as a person would: the progress
-// window is left to close by itself, a file dialog chooses `saveAs`, anything else is cancelled
-// and counted.
+// pty pair and on a TCP port of 127.0.0.1 (left out of the start-up scan, which finds nothing),
+// holding the realistic unit. Every modal window a transfer brings up is answered as a person
+// would: the progress window is left to close by itself, a file dialog chooses `saveAs`,
+// anything else is cancelled and counted.
 class EditorOnSimulator {
 public:
     // The processor holds the given presets (1 to 21), each a copy of its present settings.
     explicit EditorOnSimulator(std::initializer_list<int> storedPresets)
     {
+        device.SetImage(zpt550sim::RealisticUnitImage());
         zpt550sim::Bytes stream = zpt550sim::RecordToStream(device.Image());
         stream[0] = zpt550sim::StoredFlag;
         for (const int preset : storedPresets)
@@ -48,6 +54,28 @@ public:
     {
         main.SetDeviceAddress(Loopback);
         main.OpenNetworkLink();
+    }
+
+    // Bounds a run whose processor stopped answering; no timing expectation.
+    static constexpr int GiveUpMs = 60000;
+
+    // Waits for the keep-alive that ends the exchange the simulator's record began with: a
+    // read-out or a unit upload. The record is copied only when a frame was added to it, so the
+    // waiting takes no time from the editor on the same thread.
+    std::optional<WireExchange> AwaitKeepAlive()
+    {
+        std::optional<WireExchange> exchange;
+        std::size_t seen = 0;
+        WaitFor(
+            [&] {
+                if (!device.WaitForReceivedFrames(seen + 1, std::chrono::milliseconds::zero()))
+                    return false;
+                const std::vector<zpt550sim::ReceivedFrame> record = device.ReceivedFrames();
+                seen = record.size();
+                return (exchange = ExchangeUpToKeepAlive(record)).has_value();
+            },
+            GiveUpMs);
+        return exchange;
     }
 
     // True once no transfer is left running and the progress window is gone.

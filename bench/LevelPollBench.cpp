@@ -1,4 +1,4 @@
-// One level poll's reply shown on the main window, offscreen: the reply turned into meters,
+// One level poll's reply shown on the main window: the reply turned into meters,
 // lamps and texts, and the repaint that follows, as the main thread spends it on every poll.
 // Two replies alternate, so every meter, lamp and text changes each time. Once on the gain page
 // the editor starts on, with sixteen strip meters, and once on an output's page after the gain

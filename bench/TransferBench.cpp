@@ -1,11 +1,13 @@
-// The editor's main window against the simulated processor on a pty pair (the read-out also over
-// TCP on 127.0.0.1): the read-out of the whole unit from opening the link to the keep-alive that
-// ends it, and the unit upload of every stored preset into a unit file. Each is reported in ms
-// and as a multiple of the time its frames, both ways, need on the line at 115200 baud
-// ("x_wire"): below 1, the editor keeps ahead of the line; a real processor is bound by the line.
+// The editor's main window against the simulated processor holding the realistic unit, on a pty
+// pair (the read-out also over TCP on 127.0.0.1): the read-out of the whole unit from opening the
+// link to the keep-alive that ends it, two rooms' units in turn, and the unit upload of every stored preset into a unit
+// file. Each is reported in ms and as a multiple of the time its frames, both ways, need on the
+// line at 115200 baud ("x_wire"): below 1, the editor keeps ahead of the line; a real processor
+// is bound by the line.
 
 #include "EditorOnSimulator.h"
-#include "WireExchange.h"
+
+#include "simulator/RealisticUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Bounds a run whose processor stopped answering; no timing expectation.
-constexpr int GiveUpMs = 60000;
 
 double Seconds(Clock::duration duration)
 {
@@ -44,25 +43,6 @@ struct Totals {
     }
 };
 
-// Waits for the keep-alive that ends the exchange the record began with. The record is copied
-// only when a frame was added to it, so the waiting takes no time from the editor on the same
-// thread.
-std::optional<WireExchange> AwaitKeepAlive(const zpt550sim::Device& device)
-{
-    std::optional<WireExchange> exchange;
-    std::size_t seen = 0;
-    WaitFor(
-        [&] {
-            if (!device.WaitForReceivedFrames(seen + 1, std::chrono::milliseconds::zero()))
-                return false;
-            const std::vector<zpt550sim::ReceivedFrame> record = device.ReceivedFrames();
-            seen = record.size();
-            return (exchange = ExchangeUpToKeepAlive(record)).has_value();
-        },
-        GiveUpMs);
-    return exchange;
-}
-
 enum class Medium { Pty, Tcp };
 
 void ReadOut(benchmark::State& state, Medium medium)
@@ -73,15 +53,18 @@ void ReadOut(benchmark::State& state, Medium medium)
         return;
     }
     Totals totals;
+    int room = 0;
     for (auto _ : state) {
+        // The two rooms in turn, so that each read-out brings new settings to show.
+        editor.device.SetImage(zpt550sim::RealisticUnitImage(room ^= 1));
         editor.device.ClearReceivedFrames();
         const Clock::time_point start = Clock::now();
         if (medium == Medium::Tcp)
             editor.OpenNetworkLink();
         else
             editor.OpenLink();
-        const std::optional<WireExchange> exchange = AwaitKeepAlive(editor.device);
-        if (!exchange || !WaitFor([&] { return editor.Idle(); }, GiveUpMs)) {
+        const std::optional<WireExchange> exchange = editor.AwaitKeepAlive();
+        if (!exchange || !WaitFor([&] { return editor.Idle(); }, EditorOnSimulator::GiveUpMs)) {
             state.SkipWithError("the read-out did not end");
             break;
         }
@@ -108,7 +91,7 @@ void UnitUpload(benchmark::State& state, std::initializer_list<int> storedPreset
         return;
     }
     editor.OpenLink();
-    if (!AwaitKeepAlive(editor.device) || !WaitFor([&] { return editor.Idle(); }, GiveUpMs)) {
+    if (!editor.AwaitKeepAlive() || !WaitFor([&] { return editor.Idle(); }, EditorOnSimulator::GiveUpMs)) {
         state.SkipWithError("the read-out did not end");
         return;
     }
@@ -120,8 +103,8 @@ void UnitUpload(benchmark::State& state, std::initializer_list<int> storedPreset
         editor.device.ClearReceivedFrames();
         const Clock::time_point start = Clock::now();
         editor.main.UploadClick();
-        const std::optional<WireExchange> exchange = AwaitKeepAlive(editor.device);
-        const bool saved = WaitFor([&] { return QFile::exists(editor.saveAs); }, GiveUpMs);
+        const std::optional<WireExchange> exchange = editor.AwaitKeepAlive();
+        const bool saved = WaitFor([&] { return QFile::exists(editor.saveAs); }, EditorOnSimulator::GiveUpMs);
         const Clock::time_point end = Clock::now();
         if (!exchange || !saved) {
             state.SkipWithError("the unit file was not saved");

@@ -33,23 +33,37 @@ std::vector<QPoint> ColumnExtremes(std::span<const QPoint> points)
     return out;
 }
 
+// Of each run of points outside the page on one side (side() is -1 or 1 there, 0 over the page)
+// only the first and the last stay: between two neighbours on the same side outside the page a
+// point changes nothing visible.
+template <class Side>
+std::vector<QPoint> KeepRunEnds(const std::vector<QPoint>& points, Side side)
+{
+    std::vector<QPoint> out;
+    out.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int here = side(points[i]);
+        if (here != 0 && i > 0 && i + 1 < points.size() && side(points[i - 1]) == here && side(points[i + 1]) == here)
+            continue;
+        out.push_back(points[i]);
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<QPoint> ThinToColumns(std::span<const QPoint> points, int width, int margin)
 {
-    const std::vector<QPoint> columns = ColumnExtremes(points);
-    // -1 left of the page, 1 right of it, 0 over it.
-    const auto side = [&](std::size_t i) { return columns[i].x() < -margin ? -1 : columns[i].x() > width + margin ? 1 : 0; };
-    std::vector<QPoint> out;
-    out.reserve(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        // Between two neighbours on the same side outside the page a point changes nothing visible.
-        const int here = side(i);
-        if (here != 0 && i > 0 && i + 1 < columns.size() && side(i - 1) == here && side(i + 1) == here)
-            continue;
-        out.push_back(columns[i]);
-    }
-    return out;
+    return KeepRunEnds(ColumnExtremes(points), [&](const QPoint& point) {
+        return point.x() < -margin ? -1 : point.x() > width + margin ? 1 : 0;
+    });
+}
+
+std::vector<QPoint> ThinAboveAndBelow(std::span<const QPoint> points, int height, int margin)
+{
+    return KeepRunEnds(std::vector<QPoint>(points.begin(), points.end()), [&](const QPoint& point) {
+        return point.y() < -margin ? -1 : point.y() > height + margin ? 1 : 0;
+    });
 }
 
 std::vector<QPoint> DropStraightThroughPoints(std::span<const QPoint> points)

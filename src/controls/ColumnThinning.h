@@ -15,6 +15,10 @@ inline constexpr int OffPageMargin = 4;
 // the line still enters and leaves it at the same angle.
 std::vector<QPoint> ThinToColumns(std::span<const QPoint> points, int width, int margin);
 
+// The same for points more than `margin` pixels above 0 or below `height`, for a straight
+// polyline only: a spline through the points would bend differently where they are left out.
+std::vector<QPoint> ThinAboveAndBelow(std::span<const QPoint> points, int height, int margin);
+
 // A polyline without the points that lie on the straight segment between their neighbours, in
 // its direction (the pixels a pen covers stay the same; the stroker has fewer joins to make). A
 // spline through the points is not the same without them: this is for straight lines only.

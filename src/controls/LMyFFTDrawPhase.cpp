@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -94,6 +95,9 @@ bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, double xFirst, double 
 bool LMyFFTDrawPhase::FFTDraw(const double* x, const double* y, int count, int id, TColor color,
                               TMyPlotStyle style)
 {
+    const TPlotListMember* known = curves.FindPlot(id);
+    if (!known || !known->Holds(x, y, count))
+        plotPageCurrent = false;
     const bool existed = curves.AddPlot(x, y, count, id, color, style);
     RedrawAfterCurveChange();
     return existed;
@@ -103,6 +107,7 @@ bool LMyFFTDrawPhase::RemovePlot(int id)
 {
     if (!curves.RemovePlot(id))
         return false;
+    plotPageCurrent = false;
     RedrawAfterCurveChange();
     return true;
 }
@@ -121,10 +126,28 @@ void LMyFFTDrawPhase::RedrawAfterCurveChange()
         return a.min == b.min && a.max == b.max && a.format == b.format;
     };
     if (axisLabelsDue || !same(x, settings.x) || !same(y, settings.y)) {
-        DrawPlotsAndLabelsNoUpdate();
-        return;
+        DrawXAxisLabels();
+        DrawYAxisLabels();
+        axisLabelsDue = false;
     }
-    DrawAllPlots();
+    DrawPlotsWhenNeeded();
+}
+
+// A channel's curves change several at a time (each band, the cuts, the total, the other
+// channels' totals), and each change would draw every curve of the page again. Until the page is
+// copied or drawn on, only its last drawing shows, so that one is drawn when it is needed, from
+// the same state: whatever changes that state without drawing the page anew draws the due page
+// first. A page that already shows these very curves with these settings (a curve given the
+// points it had, as the whole-window refresh gives the overview plots) needs no drawing at all.
+void LMyFFTDrawPhase::DrawPlotsWhenNeeded()
+{
+    plotPageDue = CanDraw() && !plotPage.IsEmpty() && !(plotPageCurrent && pageSettings == settings);
+}
+
+void LMyFFTDrawPhase::DrawDuePlots()
+{
+    if (plotPageDue)
+        DrawAllPlots();
 }
 
 bool LMyFFTDrawPhase::SetPlotColor(TColor color, int id)
@@ -132,7 +155,9 @@ bool LMyFFTDrawPhase::SetPlotColor(TColor color, int id)
     TPlotListMember* curve = curves.FindPlot(id);
     if (!curve)
         return false;
+    DrawDuePlots();
     curve->color = color;
+    plotPageCurrent = false;
     if (CanDraw() && !plotPage.IsEmpty()) {
         QPainter painter(&plotPage.image);
         DrawOnePlot(painter, *curve);
@@ -147,6 +172,7 @@ bool LMyFFTDrawPhase::SetPlotStyle(TMyPlotStyle style, int id)
     if (!curve)
         return false;
     curve->style = style;
+    plotPageCurrent = false;
     if (settings.autoRedraw)
         DrawAllPlots();
     return true;
@@ -181,16 +207,37 @@ void LMyFFTDrawPhase::DrawPlotsAndLabelsNoUpdate()
 
 void LMyFFTDrawPhase::DrawAllPlots()
 {
+    plotPageDue = false;
     if (!CanDraw() || plotPage.IsEmpty())
         return;
+    DrawBackground();
+    {
+        QPainter painter(&plotPage.image);
+        // Newest first, so the curve added first ends on top.
+        for (const TPlotListMember& curve : curves.NewestFirst())
+            DrawOnePlot(painter, curve);
+    }
+    plotPageCurrent = true;
+    pageSettings = settings;
+}
+
+// Grid, ticks and axis lines follow the settings and the page size only, not the curves: they
+// are drawn once and copied under every drawing of the curves until one of those changes.
+void LMyFFTDrawPhase::DrawBackground()
+{
+    if (plotBackground.size() == plotPage.image.size() && backgroundSettings == settings) {
+        std::memcpy(plotPage.image.bits(), plotBackground.constBits(), static_cast<std::size_t>(plotBackground.sizeInBytes()));
+        return;
+    }
     plotPage.Clear(settings.color);
-    QPainter painter(&plotPage.image);
-    DrawGrid(painter);
-    DrawTicks(painter);
-    DrawAxis(painter);
-    // Newest first, so the curve added first ends on top.
-    for (const TPlotListMember& curve : curves.NewestFirst())
-        DrawOnePlot(painter, curve);
+    {
+        QPainter painter(&plotPage.image);
+        DrawGrid(painter);
+        DrawTicks(painter);
+        DrawAxis(painter);
+    }
+    plotBackground = plotPage.image.copy();
+    backgroundSettings = settings;
 }
 
 void LMyFFTDrawPhase::UpdateCurvePage()
@@ -224,6 +271,7 @@ void LMyFFTDrawPhase::CopyPage(const TPaintPage& page)
 // laid once per copy instead of building up on the page.
 void LMyFFTDrawPhase::CopyPlotPage()
 {
+    DrawDuePlots();
     if (plotPage.IsEmpty() || screen.isNull())
         return;
     QPainter painter(&screen);
@@ -264,15 +312,38 @@ void LMyFFTDrawPhase::resizeEvent(QResizeEvent* event)
         PaintControl();
 }
 
+// Every showing draws the whole control anew, so a hidden plot needs no pixels: it gives them
+// back (a window holds a plot per channel, few of them on view) and takes them again here.
 void LMyFFTDrawPhase::PaintControl()
 {
     if (size() != lastLayoutSize) {
         lastLayoutSize = size();
-        screen = QImage(size(), QImage::Format_RGB32);
-        screen.fill(ToQColor(settings.color));
+        screen = QImage();
         ResizePaintPage();
     }
+    if (screen.isNull()) {
+        screen = QImage(size(), QImage::Format_RGB32);
+        screen.fill(ToQColor(settings.color));
+        for (TPaintPage* page : Pages())
+            page->SetRect(page->destination);
+    }
     Redraw();
+}
+
+void LMyFFTDrawPhase::ReleasePixels()
+{
+    plotPageDue = false;
+    plotPageCurrent = false;
+    screen = QImage();
+    plotBackground = QImage();
+    for (TPaintPage* page : Pages())
+        page->Release();
+}
+
+std::array<TPaintPage*, 8> LMyFFTDrawPhase::Pages()
+{
+    return {&plotPage, &xLabelPage, &yLabelPage, &plotTitlePage, &xTitlePage, &yTitlePage, &rightMarginPage,
+            &coordinatePage};
 }
 
 // ---- layout
@@ -310,6 +381,8 @@ PlotLayoutInput LMyFFTDrawPhase::MeasureLayout() const
 
 void LMyFFTDrawPhase::ResizePaintPage()
 {
+    DrawDuePlots();
+    plotPageCurrent = false;
     const std::optional<PlotLayout> layout = LayOutPlot(MeasureLayout());
     if (!layout)
         return;
@@ -363,12 +436,12 @@ double LMyFFTDrawPhase::PlotY(double pixelY) const
 
 int LMyFFTDrawPhase::GetPlotWidth() const
 {
-    return plotPage.image.width();
+    return plotPage.Size().width();
 }
 
 int LMyFFTDrawPhase::GetPlotHeight() const
 {
-    return plotPage.image.height();
+    return plotPage.Size().height();
 }
 
 QPoint LMyFFTDrawPhase::PlotAreaOrigin() const

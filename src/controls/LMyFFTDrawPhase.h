@@ -167,16 +167,21 @@ protected:
 private:
     // Lays out when the size changed since the last layout, then draws everything.
     void PaintControl();
+    void ReleasePixels();
+    std::array<TPaintPage*, 8> Pages();
     void ResizePaintPage();
     PlotLayoutInput MeasureLayout() const;
     void CopyPage(const TPaintPage& page);
     void CopyPlotPage();
     void RedrawAfterRangeChange();
     void RedrawAfterCurveChange();
+    void DrawPlotsWhenNeeded();
+    void DrawDuePlots();
     void RelayOut();
     bool CanDraw() const;
 
     // Part of the plot page: grid, ticks, axis lines and curves.
+    void DrawBackground();
     void DrawGrid(QPainter& painter) const;
     void DrawTicks(QPainter& painter) const;
     void DrawAxis(QPainter& painter) const;
@@ -206,12 +211,20 @@ private:
     TPaintPage plotPage, xLabelPage, yLabelPage, plotTitlePage, xTitlePage, yTitlePage, rightMarginPage,
         coordinatePage;
     QImage screen;
+    // The plot page's grid, ticks and axis lines, and the settings they were drawn with.
+    QImage plotBackground;
+    PlotSettings backgroundSettings;
     QSize lastLayoutSize;
     std::array<BandMarker, BandMarkerCount> markers{};
     SelectedBand selected;
     bool parameterDisplay = false;
     // Set by the settings whose setters do not redraw the axis labels themselves.
     bool axisLabelsDue = true;
+    // The curves changed since the plot page was last drawn.
+    bool plotPageDue = false;
+    // The plot page holds what drawing every curve with pageSettings gives, nothing since.
+    bool plotPageCurrent = false;
+    PlotSettings pageSettings;
     FreeText freeText;
     Qt::MouseButton heldButton = Qt::NoButton;
     Navigation navigation = Navigation::None;

@@ -119,8 +119,9 @@ void LMyFFTDrawPhase::DrawAxis(QPainter& painter) const
 
 // Points far outside the page (beyond twice its size either way) are moved to, not drawn to,
 // so the segment leading to such a point is left out. A line is drawn thinned to a few points per
-// pixel column and without points a straight segment passes through (the picture is the same,
-// the stroking a fraction of the work); squares are drawn at every point.
+// pixel column, to the ends of each run beyond the page's edges and without points a straight
+// segment passes through (the picture is the same, the stroking a fraction of the work); squares
+// are drawn at every point.
 void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curve) const
 {
     if (!CanDraw() || curve.y.empty())
@@ -142,7 +143,9 @@ void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curv
     const auto flush = [&] {
         if (lines && run.size() > 1) {
             const std::vector<QPoint> thinned =
-                squares ? run : DropStraightThroughPoints(ThinToColumns(run, GetPlotWidth(), OffPageMargin));
+                squares ? run
+                        : DropStraightThroughPoints(ThinAboveAndBelow(ThinToColumns(run, GetPlotWidth(), OffPageMargin),
+                                                                      GetPlotHeight(), OffPageMargin));
             painter.drawPolyline(thinned.data(), static_cast<int>(thinned.size()));
         }
         run.clear();
@@ -174,9 +177,11 @@ void LMyFFTDrawPhase::DrawOnePlot(QPainter& painter, const TPlotListMember& curv
 
 // ---- label and title pages
 
+// Like the curves, labels and titles are drawn only while the plot is on view: each showing draws
+// them all anew.
 void LMyFFTDrawPhase::DrawXAxisLabels()
 {
-    if (!settings.showXLabel || xLabelPage.IsEmpty())
+    if (!CanDraw() || !settings.showXLabel || xLabelPage.IsEmpty())
         return;
     xLabelPage.Clear(settings.color);
     {
@@ -193,7 +198,7 @@ void LMyFFTDrawPhase::DrawXAxisLabels()
 
 void LMyFFTDrawPhase::DrawYAxisLabels()
 {
-    if (!settings.showYLabel || yLabelPage.IsEmpty())
+    if (!CanDraw() || !settings.showYLabel || yLabelPage.IsEmpty())
         return;
     yLabelPage.Clear(settings.color);
     {
@@ -216,6 +221,8 @@ void LMyFFTDrawPhase::DrawYAxisLabels()
 
 void LMyFFTDrawPhase::DrawTitles()
 {
+    if (!CanDraw())
+        return;
     plotTitlePage.Clear(settings.color);
     if (settings.showPlotTitle && !plotTitlePage.IsEmpty()) {
         QPainter painter(&plotTitlePage.image);

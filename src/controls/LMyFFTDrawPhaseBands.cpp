@@ -38,6 +38,24 @@ QFont DecorationFont(const QString& family, int points)
     return font;
 }
 
+// The widest character of the marker texts: numbers, signs and the letters of their units.
+int WidestMarkerCharacter(const QFontMetrics& font)
+{
+    int widest = 0;
+    for (const QChar c : QStringLiteral("0123456789.:-+ QHzKdBLPF"))
+        widest = std::max(widest, font.horizontalAdvance(c));
+    return widest;
+}
+
+// Where a marker at (sx, sy) can paint: its figure and pen, its number or filter box text, and
+// its parameter texts, which start 20 pixels left of it and run from 69 pixels above to 46 below
+// it (ParameterTextLines), each a line of at most twelve characters of the larger decoration font.
+QRect MarkerReach(int sx, int sy, int lineHeight, int widestCharacter)
+{
+    return QRect(QPoint(sx - 20 - lineHeight, sy - 69 - lineHeight),
+                 QPoint(sx + 12 * widestCharacter + lineHeight, sy + 46 + 2 * lineHeight));
+}
+
 } // namespace
 
 // ---- markers
@@ -149,12 +167,20 @@ void LMyFFTDrawPhase::BlockPaint(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFont numberFont = DecorationFont(DecorationFontFamily(), MarkerNumberPoints);
     const QFont boxFont = DecorationFont(DecorationFontFamily(), SmallTextPoints);
+    const QFontMetrics largerFont(numberFont);
+    const int lineHeight = largerFont.height();
+    const int widestCharacter = WidestMarkerCharacter(largerFont);
+    const QRect page(0, 0, GetPlotWidth(), GetPlotHeight());
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const BandMarker& marker = markers[i];
         if (marker.hidden)
             continue;
         const int sx = TruncPixel(ScreenX(marker.x));
         const int sy = TruncPixel(ScreenY(marker.y));
+        // Markers never placed wait at the axes' origin, far left of a channel's page: drawing
+        // them would paint nothing on it.
+        if (!MarkerReach(sx, sy, lineHeight, widestCharacter).intersects(page))
+            continue;
         const QRect figure(sx - 3, sy - 3, 6, 6);
         painter.setPen(QPen(ToQColor(marker.color), MarkerPenWidth));
         painter.setBrush(QBrush(ToQColor(settings.color), Qt::CrossPattern));

@@ -39,6 +39,7 @@ void LMyFFTDrawPhase::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     ReportLostRelease({});
+    ReleasePixels();
 }
 
 // The window losing activation (a dialog, another program) takes the mouse grab with it; the

@@ -12,6 +12,7 @@ const PlotSettings& LMyFFTDrawPhase::Settings() const
 
 void LMyFFTDrawPhase::SetAutoRedraw(bool value)
 {
+    DrawDuePlots();
     settings.autoRedraw = value;
     if (value)
         Redraw();
@@ -26,7 +27,9 @@ void LMyFFTDrawPhase::SetColor(TColor value)
 
 void LMyFFTDrawPhase::SetAxisColor(TColor value)
 {
+    DrawDuePlots();
     settings.axisColor = value;
+    plotPageCurrent = false;
     if (!CanDraw() || plotPage.IsEmpty())
         return;
     QPainter painter(&plotPage.image);
@@ -267,12 +270,14 @@ void LMyFFTDrawPhase::SetAxisLabelFont(const PlotFont& value)
 
 void LMyFFTDrawPhase::SetFFTNuimber(TFFTNumber value)
 {
+    DrawDuePlots();
     settings.fftNumber = value;
     axisLabelsDue = true;
 }
 
 void LMyFFTDrawPhase::SetSampleRate(TSampleRate value)
 {
+    DrawDuePlots();
     settings.sampleRate = value;
     axisLabelsDue = true;
 }

@@ -13,6 +13,11 @@ void TPaintPage::SetRect(const QRect& rect)
         image = QImage(rect.size(), QImage::Format_RGB32);
 }
 
+void TPaintPage::Release()
+{
+    image = QImage();
+}
+
 void TPaintPage::Clear(TColor color)
 {
     if (!IsEmpty())
@@ -22,4 +27,9 @@ void TPaintPage::Clear(TColor color)
 bool TPaintPage::IsEmpty() const
 {
     return image.isNull();
+}
+
+QSize TPaintPage::Size() const
+{
+    return destination.width() > 0 && destination.height() > 0 ? destination.size() : QSize(0, 0);
 }

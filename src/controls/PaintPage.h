@@ -12,6 +12,10 @@ struct TPaintPage {
 
     // Gives the page the size of the rectangle (an empty page when it has no area).
     void SetRect(const QRect& rect);
+    // Frees the pixels and keeps the place: the page is empty until SetRect gives it pixels again.
+    void Release();
     void Clear(TColor color);
     bool IsEmpty() const;
+    // The page's size on the control, with its pixels or without.
+    QSize Size() const;
 };

@@ -17,6 +17,8 @@ struct AxisRange {
     TMyAxisFormat format = TMyAxisFormat::Linear;
     double logMin = 0;
     double logMax = 0;
+
+    bool operator==(const AxisRange&) const = default;
 };
 
 // Offset of a value from the axis start in pixels, 0 .. extent across the range. A Log axis
@@ -58,5 +60,7 @@ struct LabelFormat {
     FloatFormat format = FloatFormat::General;
     int precision = 4;
     int digits = 4;
+
+    bool operator==(const LabelFormat&) const = default;
 };
 QString ValueText(double value, const LabelFormat& format);

@@ -23,6 +23,8 @@ double TopFrequencyOf(TSampleRate rate);
 struct PlotFont {
     QFont font;
     TColor color;
+
+    bool operator==(const PlotFont&) const = default;
 };
 
 
@@ -67,4 +69,6 @@ struct PlotSettings {
     PlotFont mouseCoordFont{PlotLabelFont(), clLime};
     TFFTNumber fftNumber = TFFTNumber::n4096;
     TSampleRate sampleRate = TSampleRate::n48000;
+
+    bool operator==(const PlotSettings&) const = default;
 };

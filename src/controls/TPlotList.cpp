@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+bool TPlotListMember::Holds(const double* xs, const double* ys, int count) const
+{
+    const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+    return x.size() == n && y.size() == n && std::equal(x.begin(), x.end(), xs) && std::equal(y.begin(), y.end(), ys);
+}
+
 bool TPlotList::AddPlot(const double* x, const double* y, int count, int id, TColor color, TMyPlotStyle style)
 {
     const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;

@@ -12,6 +12,9 @@ struct TPlotListMember {
     TColor color = clBlack;
     TMyPlotStyle style = TMyPlotStyle::Line;
     int id = 0;
+
+    // Whether the curve's points are exactly these.
+    bool Holds(const double* xs, const double* ys, int count) const;
 };
 
 // The curves of a plot keyed by id, newest first.

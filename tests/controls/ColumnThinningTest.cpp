@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -34,6 +38,36 @@ TEST(ColumnThinning, OffThePageOnlyThePointsAroundACrossingStay)
     const Points outAndBack{{5, 1}, {-10, 2}, {-20, 3}, {-30, 4}, {-10, 5}, {5, 6}};
     EXPECT_EQ(ThinToColumns(outAndBack, 100, 4), (Points{{5, 1}, {-10, 2}, {-10, 5}, {5, 6}}));
     EXPECT_TRUE(ThinToColumns(Points{}, 100, 4).empty());
+}
+
+TEST(ColumnThinning, AboveAndBelowThePageOnlyThePointsAroundACrossingStay)
+{
+    const Points in{{0, 50}, {1, 120}, {2, 140}, {3, 130}, {4, 60}, {5, -10}, {6, -30}, {7, -20}, {8, 40}};
+    EXPECT_EQ(ThinAboveAndBelow(in, 100, 4), (Points{{0, 50}, {1, 120}, {3, 130}, {4, 60}, {5, -10}, {7, -20}, {8, 40}}));
+    // A run that ends off the page keeps its last point.
+    const Points leaving{{0, 50}, {1, 120}, {2, 140}};
+    EXPECT_EQ(ThinAboveAndBelow(leaving, 100, 4), leaving);
+}
+
+// What the plot draws with: a two-pixel antialiased pen. The thinned line covers exactly the
+// pixels of the whole one.
+TEST(ColumnThinning, AThinnedLineCoversTheSamePixels)
+{
+    Points curve;
+    for (int x = -40; x < 240; ++x)
+        curve.emplace_back(x, 50 + static_cast<int>(std::lround(130 * std::sin(x / 17.0))));
+    const auto draw = [](const Points& points) {
+        QImage page(200, 100, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::red, 2));
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        return page;
+    };
+    const Points thinned = DropStraightThroughPoints(ThinAboveAndBelow(ThinToColumns(curve, 200, 4), 100, 4));
+    EXPECT_LT(thinned.size(), curve.size() / 2);
+    EXPECT_EQ(draw(thinned), draw(curve));
 }
 
 TEST(ColumnThinning, OnlyPointsAStraightSegmentPassesThroughAreDropped)

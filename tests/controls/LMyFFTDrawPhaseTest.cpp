@@ -18,35 +18,6 @@ std::vector<double> Flat(double value, int count = 4096)
     return std::vector<double>(static_cast<std::size_t>(count), value);
 }
 
-// A shown channel plot.
-struct ChannelPlot : ::testing::Test {
-    LMyFFTDrawPhase control;
-
-    void SetUp() override
-    {
-        SetUpAsChannelPlot(control);
-        control.show();
-    }
-
-    QColor ScreenPixel(double axisX, double axisY) const
-    {
-        const QPoint origin = control.PlotAreaOrigin();
-        return control.Screen().pixelColor(origin.x() + TruncPixel(control.ScreenX(axisX)),
-                                           origin.y() + TruncPixel(control.ScreenY(axisY)));
-    }
-
-    // Pixels of one colour in a rectangle of the plot area.
-    int CountPixels(const QRect& plotAreaRect, const QColor& color) const
-    {
-        const QRect area = plotAreaRect.translated(control.PlotAreaOrigin());
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += control.Screen().pixelColor(x, y) == color;
-        return count;
-    }
-};
-
 TEST_F(ChannelPlot, PlotAreaStartsAfterTheWidestValueLabel)
 {
     const QFontMetrics metrics(PlotLabelFont());

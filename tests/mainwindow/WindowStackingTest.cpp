@@ -81,7 +81,7 @@ TEST_F(WindowStacking, SetInTheScanDialogOpensTheAddressWindowAboveIt)
     }));
     EXPECT_TRUE(setupAbove);
     EXPECT_TRUE(scanBackOnTop);
-    EXPECT_EQ(setup.windowHandle()->transientParent(), nullptr) << "a closed window is tied to no opener";
+    EXPECT_EQ(setup.windowHandle(), nullptr) << "a closed window keeps no window, so it is tied to no opener";
 }
 
 TEST_F(WindowStacking, TheExitConfirmationOpensAboveTheScanDialog)

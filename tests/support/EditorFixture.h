@@ -31,8 +31,11 @@ protected:
         // The offscreen platform queues the activation of a window shown. The scripted scan
         // window is answered and hidden before its activation comes, and under load that can
         // come in the middle of a test, taking the activation from the window and ending a
-        // plot drag. The window's own request queues behind it.
-        ASSERT_TRUE(WaitFor([&] { return scanWindow.Seen(); })) << "the scan window's activation came";
+        // plot drag. The window's own request queues behind it. A hidden dialog gives its window
+        // back, and an activation still queued for that window goes with it.
+        const QWidget& scan = *main->Dialogs().fmNetwork;
+        ASSERT_TRUE(WaitFor([&] { return scanWindow.Seen() || !scan.windowHandle(); }))
+            << "the scan window's activation came or can no longer come";
         main->activateWindow();
         ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); })) << "the window is active again";
     }

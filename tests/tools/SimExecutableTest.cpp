@@ -1,4 +1,6 @@
 #include "simulator/Codes.h"
+#include "simulator/PresetStream.h"
+#include "simulator/RealisticUnit.h"
 #include "simulator/StreamServer.h"
 
 #include "tools/SimTestSupport.h"
@@ -147,6 +149,7 @@ TEST(SimExecutable, RefusesBadArgumentsWithAMessage)
     const std::vector<std::vector<std::string>> cases = {
         {"--tcp", "203.0.113.5:9761"}, {}, {"--pty", "--tcp", "127.0.0.1:1"}, {"--pty", "--id", "251"},
         {"--pty", "--lock", "12345"},  {"--serial"}, {"--pty", "--levels", "loud"},
+        {"--pty", "--unit", "studio"},
     };
     for (const auto& args : cases) {
         SimProcess sim(args);
@@ -183,6 +186,30 @@ TEST(SimExecutable, LevelsMoveUnlessAskedForSilence)
         } else {
             EXPECT_NE(second, first);
         }
+        EXPECT_EQ(sim.Terminate(), 0);
+    }
+}
+
+TEST(SimExecutable, ServesTheRealisticUnitWhenAsked)
+{
+    struct Case {
+        std::vector<std::string> args;
+        UnitImage image;
+    };
+    const Case cases[] = {
+        {{"--pty"}, DefaultUnitImage()},
+        {{"--pty", "--unit", "factory"}, DefaultUnitImage()},
+        {{"--pty", "--unit", "realistic"}, RealisticUnitImage()},
+    };
+    // The chunk holding input A's EQ bands and cut filters.
+    constexpr std::uint8_t chunk = 1;
+    for (const Case& c : cases) {
+        SimProcess sim(c.args);
+        const int port = open(sim.OutputLine().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(port, 0);
+        const Bytes reply = DecodeFrame(Exchange(port, Command(code::ReadImage, {chunk}))).frame.payload;
+        close(port);
+        EXPECT_EQ(reply, Concat(Bytes{chunk}, StreamChunk(RecordToStream(c.image), chunk))) << c.args.back();
         EXPECT_EQ(sim.Terminate(), 0);
     }
 }

@@ -3,10 +3,12 @@
 //   zpt550-sim --tcp 127.0.0.1:9761       serves TCP on a loopback address
 // Options: --id N (device ID 1 to 250), --lock PASSWORD (four characters: the panel starts
 // locked), --identity TEXT (the identity reply; anything but "ZPT550 V010" is refused),
-// --levels moving|silent (the meters follow a slow repeating signal, the default, or stay dark).
+// --levels moving|silent (the meters follow a slow repeating signal, the default, or stay dark),
+// --unit factory|realistic (the settings it starts with).
 #include "simulator/Device.h"
 #include "simulator/Endpoint.h"
 #include "simulator/PtyServer.h"
+#include "simulator/RealisticUnit.h"
 #include "simulator/TcpServer.h"
 
 #include <charconv>
@@ -29,12 +31,13 @@ struct Options {
     std::optional<Password> password;
     std::optional<std::string> identity;
     bool silent = false;
+    bool realistic = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "usage: zpt550-sim (--pty | --tcp 127.0.0.1:PORT) [--id N] [--lock PASSWORD] [--identity TEXT]\n"
-    "                  [--levels moving|silent]\n"
+    "                  [--levels moving|silent] [--unit factory|realistic]\n"
     "  --pty              serve on a new pseudo-terminal and print its path\n"
     "  --tcp ADDRESS:PORT serve TCP on a loopback address (port 0 picks a free one)\n"
     "  --id N             device ID, 1 to 250 (default 1)\n"
@@ -42,6 +45,9 @@ constexpr const char* Usage =
     "  --identity TEXT    answer the identity request with this text (default ZPT550 V010)\n"
     "  --levels MODE      moving: every meter follows a slow repeating signal (default);\n"
     "                     silent: every meter stays dark\n"
+    "  --unit SETTINGS    factory: the settings of a new processor (default);\n"
+    "                     realistic: a room's settings, every EQ band and cut filter in use,\n"
+    "                     channel names and linked channels\n"
     "  --help             print this and exit\n";
 
 int Fail(const std::string& message)
@@ -88,6 +94,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string_view>& arg
             if (value != "moving" && value != "silent")
                 return "the levels are moving or silent";
             options.silent = value == "silent";
+        } else if (arg == "--unit") {
+            if (value != "factory" && value != "realistic")
+                return "the unit is factory or realistic";
+            options.realistic = value == "realistic";
         } else {
             return "unknown option: " + std::string(arg);
         }
@@ -107,6 +117,8 @@ void Configure(Device& device, const Options& options)
         device.SetIdentity(*options.identity);
     if (options.silent)
         device.SetLevels(SilentLevels());
+    if (options.realistic)
+        device.SetImage(RealisticUnitImage());
 }
 
 // Blocks until SIGINT or SIGTERM; the servers' threads inherit the blocked mask.
