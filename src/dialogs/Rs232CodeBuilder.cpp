@@ -207,10 +207,6 @@ Rs232CodeBuilder::Rs232CodeBuilder(EditorHost& host, const QString& formName, La
     edRemoteCtrl->setAlignment(Qt::AlignCenter);
     edRemoteCtrl->SetColor(CodeBoxColor);
     edRemoteCtrl->SetFontColor(clBlack);
-    QFont codeFont(CodeFace);
-    codeFont.setStyleHint(QFont::Monospace);
-    codeFont.setPointSize(14);
-    edRemoteCtrl->setFont(codeFont);
 
     lists[Selector::cbType]->SetItemIndex(0);
     lists[Selector::cbId]->SetItemIndex(0);
@@ -231,6 +227,16 @@ void Rs232CodeBuilder::AddList(Selector selector, QWidget* parent, const QRect& 
     else
         list->OnChange = [this, selector](QObject*) { SelectorChange(selector); };
     lists[selector] = list;
+}
+
+// The code face is a font file of its own, read only for this box: it is read when the window is
+// first shown, not while every window is made at start-up.
+void Rs232CodeBuilder::FormShow()
+{
+    QFont codeFont(CodeFace);
+    codeFont.setStyleHint(QFont::Monospace);
+    codeFont.setPointSize(14);
+    edRemoteCtrl->setFont(codeFont);
 }
 
 QString Rs232CodeBuilder::CodeText() const

@@ -35,6 +35,7 @@ public:
     void ckb2In1Click(QObject* sender);
 
 private:
+    void FormShow() override;
     void AddList(Selector selector, QWidget* parent, const QRect& geometry);
     // Shows the selector in its row and hides the row's others.
     void ShowInRow(Selector selector);

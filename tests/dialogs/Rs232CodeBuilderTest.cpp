@@ -264,6 +264,21 @@ TEST(Rs232CodeBuilder, CaptionsSizeAndCodeBoxOfBothWindows)
     }
 }
 
+// The code face is a font file read only for this box: every window is made at start-up, so the
+// box takes the face when its window is first shown, not when it is made.
+TEST(Rs232CodeBuilder, CodeBoxTakesItsFaceWhenTheWindowIsShown)
+{
+    FakeEditorHost host;
+    TfmRs232CmdEnglish builder(host);
+    const auto* code = builder.FindComponentAs<LEdit>("edRemoteCtrl");
+    EXPECT_NE(code->font().family(), "Noto Sans Mono CJK SC") << "made, never shown";
+    builder.show();
+    ASSERT_TRUE(WaitFor([&] { return builder.isVisible(); }));
+    EXPECT_EQ(code->font().family(), "Noto Sans Mono CJK SC");
+    EXPECT_EQ(code->font().pointSize(), 14);
+    EXPECT_EQ(code->font().styleHint(), QFont::Monospace);
+}
+
 // The whole flow as a user makes it: keys in the type list, clicks on the grid, then the code
 // copied from its box by a double-click and Ctrl+C.
 TEST(Rs232CodeBuilder, UserComposesACodeWithKeysAndClicksAndCopiesIt)
