@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-// A link session whose bytes the owner carries (USB and network): frames leave through the
+// A link session whose bytes the owner carries (USB): frames leave through the
 // carrier on the owner's thread, and the carrier hands over what arrives and writes the
 // traffic log. The link attaches itself to its carrier for its whole life.
 class LCarriedLink : public LinkSession, private LinkMedium {

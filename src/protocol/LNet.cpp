@@ -1,5 +1,46 @@
 #include "protocol/LNet.h"
 
-LNet::LNet(LinkListener& owner, LinkCarrier& carrier) : LCarriedLink(owner, carrier, "network link")
+LNet::LNet(LinkListener& owner, NetCarrier& carrier)
+    : LinkSession(owner, *this, nullptr, "network link", {}), carrier(carrier)
 {
+}
+
+LNet::~LNet()
+{
+    LNet::Close();
+}
+
+bool LNet::Open()
+{
+    if (IsSessionOpen() || carrier.InputFd() < 0)
+        return false;
+    carrier.BeginSession(this);
+    if (StartSession())
+        return true;
+    carrier.EndSession(this);
+    return false;
+}
+
+void LNet::Close()
+{
+    LinkSession::Close();
+    carrier.EndSession(this);
+}
+
+int LNet::InputFd() const
+{
+    return carrier.InputFd();
+}
+
+bool LNet::ReadInput(BSTM& into)
+{
+    // A connection that ends is no failure of the link: its resends and time-out tell.
+    carrier.ReadInput(into);
+    return true;
+}
+
+bool LNet::Write(const BSTM& frame, int)
+{
+    carrier.WriteFrame(frame);
+    return true;
 }

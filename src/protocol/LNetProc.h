@@ -9,7 +9,7 @@ public:
     static constexpr int KeepAliveTimeoutMs = 5000;
 
     // deviceId: the ID the keep-alive frames carry.
-    LNetProc(LinkListener& owner, int deviceId, LinkCarrier& carrier)
+    LNetProc(LinkListener& owner, int deviceId, NetCarrier& carrier)
         : LinkProc(deviceId, KeepAliveTimeoutMs, owner, carrier)
     {
     }

@@ -8,8 +8,8 @@
 class LCarriedLink;
 
 // Carries the frames of a link that does no input or output of its own: the holder of the
-// HID device for USB, the TCP client for the network. It outlives the link objects, which
-// attach themselves while they exist, and hands what arrives to the attached link.
+// HID device for USB. It outlives the link objects, which attach themselves while they exist,
+// and hands what arrives to the attached link.
 class LinkCarrier {
 public:
     // On the owner's thread, for every frame the link writes, resends included.

@@ -2,7 +2,8 @@
 
 #include "protocol/LCmd.h"
 
-// What a link's worker reads from and writes to: a serial port, or bytes handed over.
+// What a link's worker reads from and writes to: a serial port, a TCP connection, or bytes
+// handed over.
 // Every call comes from the worker thread.
 class LinkMedium {
 public:

@@ -1,23 +1,24 @@
 #include "protocol/NetCarrier.h"
 
-#include "protocol/LCarriedLink.h"
+#include "protocol/TraceSink.h"
 #include "protocol/TrafficLine.h"
 
 #include <QHostAddress>
 #include <QtDebug>
 
-NetCarrier::NetCarrier(NetCarrierListener& listener, TraceSink* trace) : LinkCarrier(trace), listener(listener)
+NetCarrier::NetCarrier(NetCarrierListener& listener, TraceSink* trace) : listener(listener), trace(trace)
 {
-    QObject::connect(&socket, &QAbstractSocket::stateChanged, &socket,
-                     [this](QAbstractSocket::SocketState state) { OnStateChanged(state); });
-    QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { OnReadyRead(); });
+}
+
+NetCarrier::~NetCarrier()
+{
+    Disconnect();
 }
 
 void NetCarrier::SetActive(bool active)
 {
     if (!active) {
-        socket.flush();
-        socket.abort();
+        Disconnect();
         return;
     }
     if (IsActive())
@@ -27,52 +28,135 @@ void NetCarrier::SetActive(bool active)
         qWarning("network link: \"%s\" is no IPv4 address", qUtf8Printable(address));
         return;
     }
-    socket.connectToHost(host, port);
+    // What remains of a connection the peer ended.
+    Disconnect();
+    listener.OnSocketStatus(QStringLiteral("Network Connecting"));
+    peerText = host.toString();
+    {
+        const std::lock_guard lock(mutex);
+        if (!stream.StartConnect(host.toIPv4Address(), port))
+            return;
+        connecting = true;
+    }
+    connectWatch = std::make_unique<QSocketNotifier>(stream.Fd(), QSocketNotifier::Write);
+    QObject::connect(connectWatch.get(), &QSocketNotifier::activated, connectWatch.get(), [this] { OnConnectable(); });
 }
 
 bool NetCarrier::IsActive() const
 {
-    return socket.state() != QAbstractSocket::UnconnectedState;
+    const std::lock_guard lock(mutex);
+    return stream.IsOpen() && !endedByPeer;
+}
+
+void NetCarrier::OnConnectable()
+{
+    connectWatch->setEnabled(false);
+    bool readFromHere = false;
+    {
+        const std::lock_guard lock(mutex);
+        connecting = false;
+        if (!stream.FinishConnect()) {
+            unsent.clear();
+            return;
+        }
+        // A frame cut short by the last connection must not swallow the first of this one.
+        ResetReception();
+        readiness.Add(stream.Fd());
+        stream.Write(unsent);
+        unsent.clear();
+        readFromHere = session == nullptr;
+    }
+    dropWatch = std::make_unique<QSocketNotifier>(stream.Fd(), QSocketNotifier::Read);
+    dropWatch->setEnabled(readFromHere);
+    QObject::connect(dropWatch.get(), &QSocketNotifier::activated, dropWatch.get(),
+                     [this] { OnReadableWithoutSession(); });
+    listener.OnSocketStatus(QStringLiteral("Connecting IP:") + peerText);
+}
+
+void NetCarrier::OnReadableWithoutSession()
+{
+    const std::lock_guard lock(mutex);
+    if (session != nullptr)
+        return;
+    BSTM dropped;
+    const bool ended = stream.ReadAvailable(dropped) == TcpStream::ReadResult::Closed;
+    ResetReception();
+    if (!ended)
+        return;
+    // The watch is inside its own signal: it stops watching now and goes with the next connection.
+    dropWatch->setEnabled(false);
+    CloseStream();
+}
+
+void NetCarrier::Disconnect()
+{
+    // The watches go before the descriptor they watch.
+    connectWatch.reset();
+    dropWatch.reset();
+    const std::lock_guard lock(mutex);
+    CloseStream();
+}
+
+void NetCarrier::CloseStream()
+{
+    readiness.Remove(stream.Fd());
+    stream.Close();
+    connecting = false;
+    endedByPeer = false;
+    unsent.clear();
+}
+
+void NetCarrier::BeginSession(const void* link)
+{
+    if (dropWatch)
+        dropWatch->setEnabled(false);
+    const std::lock_guard lock(mutex);
+    session = link;
+    ResetReception();
+}
+
+void NetCarrier::EndSession(const void* link)
+{
+    bool ended = false;
+    bool open = false;
+    {
+        const std::lock_guard lock(mutex);
+        if (session != link)
+            return;
+        session = nullptr;
+        ended = endedByPeer;
+        open = stream.IsOpen() && !connecting;
+    }
+    if (ended)
+        Disconnect();
+    else if (open && dropWatch)
+        dropWatch->setEnabled(true);
 }
 
 void NetCarrier::WriteFrame(const BSTM& frame)
 {
-    if (AttachedLink() == nullptr)
+    const std::lock_guard lock(mutex);
+    if (session == nullptr)
         return;
     lastFrame = frame;
     Write(frame);
-    Trace([&] { return SentTrafficLine(QStringLiteral("NET W "), frame); });
+    TraceLine(trace, [&] { return SentTrafficLine(QStringLiteral("NET W "), frame); });
 }
 
-void NetCarrier::OnStateChanged(QAbstractSocket::SocketState state)
+void NetCarrier::ReadInput(BSTM& into)
 {
-    switch (state) {
-    case QAbstractSocket::ConnectingState: listener.OnSocketStatus(QStringLiteral("Network Connecting")); break;
-    case QAbstractSocket::ConnectedState:
-        // Small frames, each waiting for its answer: nothing gains from holding them back.
-        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // A frame cut short by the last connection must not swallow the first of this one.
-        ResetReception();
-        listener.OnSocketStatus(QStringLiteral("Connecting IP:") + socket.peerAddress().toString());
-        break;
-    default: break;
-    }
-}
-
-void NetCarrier::OnReadyRead()
-{
-    const QByteArray bytes = socket.readAll();
-    LCarriedLink* link = AttachedLink();
-    if (link == nullptr) {
-        ResetReception();
+    const std::lock_guard lock(mutex);
+    if (session == nullptr || connecting || endedByPeer)
         return;
-    }
-    for (const char byte : bytes) {
+    BSTM bytes;
+    if (stream.ReadAvailable(bytes) == TcpStream::ReadResult::Closed)
+        EndByPeer();
+    for (const std::uint8_t byte : bytes) {
         const std::size_t discardedBefore = assembler.Discarded();
-        const std::vector<BSTM> frames = assembler.Push(static_cast<std::uint8_t>(byte));
+        const std::vector<BSTM> frames = assembler.Push(byte);
         for (const BSTM& frame : frames) {
-            Trace([&] { return ReceivedTrafficLine(QStringLiteral("NET R "), frame); });
-            link->OnReceive(frame);
+            TraceLine(trace, [&] { return ReceivedTrafficLine(QStringLiteral("NET R "), frame); });
+            into.insert(into.end(), frame.begin(), frame.end());
             wroteAgain = false;
         }
         if (frames.empty() && assembler.Discarded() != discardedBefore && !wroteAgain) {
@@ -80,6 +164,13 @@ void NetCarrier::OnReadyRead()
             wroteAgain = true;
         }
     }
+}
+
+void NetCarrier::EndByPeer()
+{
+    // Nothing more will come: the set must not keep waking the worker for the end of stream.
+    readiness.Remove(stream.Fd());
+    endedByPeer = true;
 }
 
 void NetCarrier::ResetReception()
@@ -93,16 +184,13 @@ void NetCarrier::WriteAgain()
     if (lastFrame.empty())
         return;
     Write(lastFrame);
-    Trace([&] { return SentTrafficLine(QStringLiteral("NET RW "), lastFrame); });
+    TraceLine(trace, [&] { return SentTrafficLine(QStringLiteral("NET RW "), lastFrame); });
 }
 
 void NetCarrier::Write(const BSTM& frame)
 {
-    if (!socket.isOpen())
-        return;
-    socket.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
-    // The processor answers each frame before the next goes: it leaves now, not when the event
-    // loop next comes round. While connecting, the socket keeps it until the connection stands.
-    if (socket.state() == QAbstractSocket::ConnectedState)
-        socket.flush();
+    if (connecting)
+        unsent.insert(unsent.end(), frame.begin(), frame.end());
+    else if (stream.IsOpen() && !endedByPeer)
+        stream.Write(frame);
 }

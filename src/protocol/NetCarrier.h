@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/core/ReadinessSet.h"
+#include "platform/core/TcpStream.h"
 #include "protocol/FrameAssembler.h"
-#include "protocol/LinkCarrier.h"
+#include "protocol/LCmd.h"
 #include "protocol/LinkEnvironment.h"
 
+#include <QSocketNotifier>
 #include <QString>
-#include <QTcpSocket>
+
+#include <memory>
+#include <mutex>
 
 class TraceSink;
 
@@ -20,18 +25,23 @@ protected:
     ~NetCarrierListener() = default;
 };
 
-// The TCP client that carries the network link's frames. TCP is a byte stream, so what
-// arrives is cut into frames by the assembler's rules, however the segments split or join
-// them; each whole frame goes to the link. Bytes that cannot start a frame mean the reply
-// was garbled: the last frame written goes out again, once until a frame arrives, so its
-// answer comes again.
+// The TCP client that carries the network link's frames. It connects on the owner's thread and
+// outlives the links; while a link's session is open, that link's worker reads and writes the
+// connection itself, as it does a serial port, so a frame crosses no more threads than over a
+// serial line. Without a session, what arrives is dropped on the owner's thread.
+//
+// TCP is a byte stream, so what arrives is cut into frames by the assembler's rules, however
+// the segments split or join them; only whole frames reach the link. Bytes that cannot start a
+// frame mean the reply was garbled: the last frame written goes out again, once until a frame
+// arrives, so its answer comes again.
 // Socket errors are not reported: the link's resends and time-out tell of a dead peer.
 //
-// Traffic log, while a link exists: "NET W " and every frame written, "NET R " and every
-// frame read, "NET RW " and the frame written again.
-class NetCarrier : public LinkCarrier {
+// Traffic log, while a link's session is open: "NET W " and every frame written, "NET R " and
+// every frame read, "NET RW " and the frame written again.
+class NetCarrier {
 public:
     explicit NetCarrier(NetCarrierListener& listener, TraceSink* trace = nullptr);
+    ~NetCarrier();
 
     NetCarrier(const NetCarrier&) = delete;
     NetCarrier& operator=(const NetCarrier&) = delete;
@@ -45,23 +55,50 @@ public:
     // connected, or when the address is not a dotted IPv4 address); deactivating disconnects
     // and closes.
     void SetActive(bool active);
-    // Connecting or connected.
+    // Connecting, or connected and not ended by the peer.
     bool IsActive() const;
 
-    // Written while the socket is open, buffered while it connects; kept to be written again.
-    void WriteFrame(const BSTM& frame) override;
+    // From any thread while a session is open: written while connected, kept while connecting
+    // until the connection stands, dropped otherwise; kept to be written again.
+    void WriteFrame(const BSTM& frame);
+
+    // On the owner's thread, around a link's session: from the start until its worker has been
+    // joined, that worker alone reads what arrives, through InputFd and ReadInput.
+    void BeginSession(const void* link);
+    void EndSession(const void* link);
+    // Readable while bytes wait; -1 when the system refused the descriptor.
+    int InputFd() const { return readiness.Fd(); }
+    // On the session's worker: appends the whole frames among the bytes waiting.
+    void ReadInput(BSTM& into);
 
 private:
-    void OnStateChanged(QAbstractSocket::SocketState state);
-    void OnReadyRead();
+    void OnConnectable();
+    void OnReadableWithoutSession();
+    void Disconnect();
+    // The rest need the lock held.
     void ResetReception();
     void WriteAgain();
     void Write(const BSTM& frame);
+    void EndByPeer();
+    void CloseStream();
 
     NetCarrierListener& listener;
-    QTcpSocket socket;
+    TraceSink* trace;
     QString address;
+    QString peerText;
     quint16 port = LinkEnvironment::DefaultDevicePort;
+    std::unique_ptr<QSocketNotifier> connectWatch;
+    std::unique_ptr<QSocketNotifier> dropWatch;
+    ReadinessSet readiness;
+
+    // Guards what follows: the owner's thread and the session's worker both use it.
+    mutable std::mutex mutex;
+    TcpStream stream;
+    bool connecting = false;
+    bool endedByPeer = false;
+    // Frames written while connecting, in order.
+    BSTM unsent;
+    const void* session = nullptr;
     FrameAssembler assembler;
     BSTM lastFrame;
     // The last frame went out again since the last frame arrived: one repeat per garbled reply.

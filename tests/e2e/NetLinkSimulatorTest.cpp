@@ -180,6 +180,39 @@ TEST_F(NetLinkAgainstSimulator, DeactivatingClosesAndActivatingConnectsAgain)
     EXPECT_EQ(owner.statuses.count("Network Connecting"), 2);
 }
 
+// The link's worker reads the connection while the link is open, the carrier's owner otherwise:
+// either way a processor that ends the connection leaves the carrier inactive, and activating
+// connects again.
+TEST_F(NetLinkAgainstSimulator, APeerThatEndsTheConnectionIsConnectedAgainOnActivating)
+{
+    const auto openLink = [&] {
+        if (link)
+            return;
+        link = std::make_unique<LNetProc>(listener, 1, carrier);
+        EXPECT_TRUE(link->Open());
+        link->SetTimeout(4000);
+    };
+    for (const bool linkOpen : {true, false}) {
+        SCOPED_TRACE(linkOpen ? "link open" : "no link");
+        openLink();
+        listener.frames.clear();
+        link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+        ASSERT_TRUE(Delivered(1));
+        if (!linkOpen)
+            link.reset();
+        server.Stop();
+        ASSERT_TRUE(WaitFor([&] { return !carrier.IsActive(); }));
+        server.Start(carrier.Port());
+
+        carrier.SetActive(true);
+        openLink();
+        link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_IDENTITY)), true);
+        ASSERT_TRUE(Delivered(2));
+        EXPECT_EQ(DeliveredCode(1), Code::CM_MCS_IDENTITY);
+        EXPECT_TRUE(listener.events.empty());
+    }
+}
+
 TEST(NetCarrierAddress, RefusesToConnectToAnythingButADottedIpv4Address)
 {
     RecordingNetListener owner;

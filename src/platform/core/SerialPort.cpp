@@ -1,5 +1,7 @@
 #include "platform/core/SerialPort.h"
 
+#include "platform/core/DescriptorRead.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -147,19 +149,7 @@ std::optional<int> SerialPort::ReadBaudRate() const
 
 SerialPort::ReadResult SerialPort::ReadAvailable(std::vector<std::uint8_t>& into)
 {
-    std::array<std::uint8_t, 512> chunk{};
-    for (;;) {
-        const ssize_t count = read(fd, chunk.data(), chunk.size());
-        if (count > 0) {
-            into.insert(into.end(), chunk.begin(), chunk.begin() + count);
-            continue;
-        }
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return ReadResult::Open;
-        return ReadResult::HungUp;
-    }
+    return ReadWaiting(fd, into) ? ReadResult::Open : ReadResult::HungUp;
 }
 
 SerialPort::WriteResult SerialPort::Write(std::span<const std::uint8_t> bytes, int abortFd)

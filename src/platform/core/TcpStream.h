@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A TCP client connection to an IPv4 address on a plain descriptor, so that the thread that
+// reads and writes it need not be the one that connected it. Connecting never blocks: the owner
+// waits until Fd() is writable, then asks FinishConnect. Reading takes what is waiting; writing
+// waits a bounded time for room, so a peer that stops reading cannot hold the writer for ever.
+class TcpStream {
+public:
+    enum class ReadResult { Open, Closed };
+
+    TcpStream() = default;
+    ~TcpStream();
+
+    TcpStream(const TcpStream&) = delete;
+    TcpStream& operator=(const TcpStream&) = delete;
+
+    // ipv4 in host byte order. False when no socket could be made or the connect failed at once.
+    bool StartConnect(std::uint32_t ipv4, std::uint16_t port);
+    // Once Fd() is writable after StartConnect: true when the connection stands; closed if not.
+    bool FinishConnect();
+    bool IsOpen() const { return fd >= 0; }
+    int Fd() const { return fd; }
+
+    // Appends every byte waiting; Closed when the peer ended the stream or it broke.
+    ReadResult ReadAvailable(std::vector<std::uint8_t>& into);
+    // False when the bytes could not all be written.
+    bool Write(std::span<const std::uint8_t> bytes);
+    void Close();
+
+private:
+    int fd = -1;
+};
