@@ -150,6 +150,11 @@ void LinkWorker::Run()
         if (!OnDeadline())
             break;
     }
+    // What the owner handed over before letting the link go still leaves: its last frame (a
+    // restart, a disconnect) is often written just before the close, and the worker may still
+    // have been handing over a reply then.
+    if (stopRequested && !failure)
+        WriteRequested();
     Finish();
 }
 
