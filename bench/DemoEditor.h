@@ -16,7 +16,7 @@ struct DemoEditor {
     {
         main.CreateDialogs();
         main.show();
-        started = AnswerStartUpScanWithDemo(modals);
+        started = !StartInDemoMode(main, modals);
         LoadUnitImage(main.UnitControl(), zpt550sim::RealisticUnitImage());
         main.RefreshFromUnit();
     }

@@ -4,7 +4,6 @@
 #include "mainwindow/TfmMain.h"
 #include "platform/ModalScript.h"
 
-#include "support/ActivationWatch.h"
 #include "support/EditorStart.h"
 #include "support/EventLoop.h"
 #include "support/FakeHid.h"
@@ -26,18 +25,8 @@ protected:
 
     void StartInDemoMode()
     {
-        const ActivationWatch scanWindow("fmNetwork");
-        ASSERT_TRUE(AnswerStartUpScanWithDemo(modals)) << "the start-up scan offers Demo";
-        // The offscreen platform queues the activation of a window shown. The scripted scan
-        // window is answered and hidden before its activation comes, and under load that can
-        // come in the middle of a test, taking the activation from the window and ending a
-        // plot drag. The window's own request queues behind it. A hidden dialog gives its window
-        // back, and an activation still queued for that window goes with it.
-        const QWidget& scan = *main->Dialogs().fmNetwork;
-        ASSERT_TRUE(WaitFor([&] { return scanWindow.Seen() || !scan.windowHandle(); }))
-            << "the scan window's activation came or can no longer come";
-        main->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); })) << "the window is active again";
+        const std::optional<const char*> failed = ::StartInDemoMode(*main, modals);
+        ASSERT_FALSE(failed) << *failed;
     }
 
     void AnswerTheProgressWindow() { ::AnswerTheProgressWindow(modals); }

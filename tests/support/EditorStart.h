@@ -1,12 +1,15 @@
 #pragma once
 
+#include "dialogs/FNetWorkScan.h"
 #include "mainwindow/TfmMain.h"
 #include "platform/LBitmapButton.h"
 #include "platform/ModalScript.h"
 
+#include "support/ActivationWatch.h"
 #include "support/EventLoop.h"
 
 #include <memory>
+#include <optional>
 
 // Bringing up the editor as the program starts it, with no processor to find: shared by the
 // tests' fixtures and the benchmarks that drive the whole window.
@@ -33,6 +36,26 @@ inline bool AnswerStartUpScanWithDemo(ModalScript& modals)
         return int(mrNone);
     });
     return WaitFor([&] { return modals.Pending() == 0; }) && *offeredDemo;
+}
+
+// Answers the start-up scan with Demo, then gives the main window back the activation.
+// The offscreen platform queues the activation of a window shown. The scripted scan window is
+// answered and hidden before its activation comes, and under load that can come in the middle
+// of a test, taking the activation from the window and ending a plot drag. The window's own
+// request queues behind it. A hidden dialog gives its window back, and an activation still
+// queued for that window goes with it. Nothing when the window is ready, else what did not come.
+inline std::optional<const char*> StartInDemoMode(TfmMain& main, ModalScript& modals)
+{
+    const ActivationWatch scanWindow("fmNetwork");
+    if (!AnswerStartUpScanWithDemo(modals))
+        return "the start-up scan offers Demo";
+    const QWidget& scan = *main.Dialogs().fmNetwork;
+    if (!WaitFor([&] { return scanWindow.Seen() || !scan.windowHandle(); }))
+        return "the scan window's activation came or can no longer come";
+    main.activateWindow();
+    if (!WaitFor([&] { return main.isActiveWindow(); }))
+        return "the window is active again";
+    return std::nullopt;
 }
 
 // The progress window of a transfer closes by itself when the transfer ends: the answer
