@@ -28,5 +28,9 @@ FuzzEditor& OfflineEditor()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     RefreshFromReadOutBytes(OfflineEditor().Main(), {data, size});
+    // What the refresh queued (repaints, deferred handlers) runs within the input that queued it:
+    // left for later it would pile up over a run, and each input would seem to keep memory, which
+    // sends libFuzzer into a leak check of the whole heap after nearly every input.
+    FuzzEditor::Settle();
     return 0;
 }

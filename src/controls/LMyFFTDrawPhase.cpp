@@ -63,6 +63,16 @@ Extent FiniteExtent(const std::vector<TPlotListMember>& curves, bool ofX)
     return extent;
 }
 
+// 0, 1, 2, ... as x values for a curve given by its y values alone. Every channel's curves are
+// redrawn this way many times a refresh, so the ramp is made once rather than for each curve.
+const double* IndexRamp(int count)
+{
+    thread_local std::vector<double> ramp;
+    for (std::size_t i = ramp.size(); i < static_cast<std::size_t>(std::max(count, 0)); ++i)
+        ramp.push_back(static_cast<double>(i));
+    return ramp.data();
+}
+
 } // namespace
 
 LMyFFTDrawPhase::LMyFFTDrawPhase(QWidget* parent) : QWidget(parent)
@@ -75,10 +85,7 @@ LMyFFTDrawPhase::LMyFFTDrawPhase(QWidget* parent) : QWidget(parent)
 
 bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, int id, TColor color, TMyPlotStyle style)
 {
-    std::vector<double> x(static_cast<std::size_t>(std::max(count, 0)));
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = static_cast<double>(i);
-    return FFTDraw(x.data(), y, count, id, color, style);
+    return FFTDraw(IndexRamp(count), y, count, id, color, style);
 }
 
 bool LMyFFTDrawPhase::FFTDraw(const double* y, int count, double xFirst, double xLast, int id, TColor color,
