@@ -103,7 +103,7 @@ void TfmAec::AddTestPanels()
         edit->setText(QString::fromLatin1(text));
         return edit;
     };
-    const auto button = [this](QWidget* panel, const char* name, const QRect& geometry, const char* caption) {
+    const auto button = [](QWidget* panel, const char* name, const QRect& geometry, const char* caption) {
         auto* pushed = new LBitmapButton(panel);
         pushed->setObjectName(name);
         pushed->setGeometry(geometry);

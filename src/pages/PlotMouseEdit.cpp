@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int PlotCount = 19;
-constexpr int EffectPlot = ChannelIndex::EffectChannel;
 constexpr double SampleRate = 48000;
 constexpr double CurveBins = 4096;
 constexpr double LowestHz = 19.7;

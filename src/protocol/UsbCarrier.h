@@ -33,7 +33,7 @@ protected:
 //
 // Traffic log, while a link exists: "USB W 00  " and the frame for every report written,
 // "USB R " with the report ID, two blanks and the frame's bytes for every report read.
-class UsbCarrier : public LinkCarrier {
+class UsbCarrier final : public LinkCarrier {
 public:
     static constexpr std::uint16_t VendorId = 0x0168;
     static constexpr std::uint16_t ProductId = 0x0821;

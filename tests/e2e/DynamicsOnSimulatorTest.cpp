@@ -16,8 +16,6 @@ namespace {
 
 namespace layout = zpt550sim::layout;
 
-constexpr int Output5 = 12;
-constexpr int InputC = 2;
 constexpr std::size_t Output5Compressor = layout::OutputBase + 4 * layout::OutputSize + layout::out::Compressor;
 constexpr std::size_t InputCGate = layout::InputBase + 2 * layout::InputSize + layout::in::Gate;
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int MatrixPage = 19;
 constexpr int NoBandSelected = 15;
 
 // The channels with a band editor and a response plot of their own.

@@ -70,9 +70,6 @@ protected:
     static void LetTimersRun() { Spin(20); }
 };
 
-// Peak band 1 of input A as the defaults have it.
-constexpr BandFrame DefaultA1{InputA, 0, 120, 49, 25, 0, 0};
-
 TEST_F(EqEdit, EditorChangesSendTheBandWithTheQRules)
 {
     struct Case {
