@@ -37,7 +37,7 @@ std::vector<QPoint> ColumnExtremes(std::span<const QPoint> points)
 // only the first and the last stay: between two neighbours on the same side outside the page a
 // point changes nothing visible.
 template <class Side>
-std::vector<QPoint> KeepRunEnds(const std::vector<QPoint>& points, Side side)
+std::vector<QPoint> KeepRunEnds(std::span<const QPoint> points, Side side)
 {
     std::vector<QPoint> out;
     out.reserve(points.size());
@@ -61,7 +61,7 @@ std::vector<QPoint> ThinToColumns(std::span<const QPoint> points, int width, int
 
 std::vector<QPoint> ThinAboveAndBelow(std::span<const QPoint> points, int height, int margin)
 {
-    return KeepRunEnds(std::vector<QPoint>(points.begin(), points.end()), [&](const QPoint& point) {
+    return KeepRunEnds(points, [&](const QPoint& point) {
         return point.y() < -margin ? -1 : point.y() > height + margin ? 1 : 0;
     });
 }
