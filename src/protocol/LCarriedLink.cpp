@@ -49,8 +49,29 @@ bool LCarriedLink::ReadInput(BSTM& into)
     return true;
 }
 
+void LCarriedLink::Close()
+{
+    LinkSession::Close();
+    WriteQueued();
+}
+
 bool LCarriedLink::Write(const BSTM& frame, int)
 {
-    Post([this, frame] { carrier.WriteFrame(frame); });
+    {
+        const std::lock_guard lock(outgoingMutex);
+        outgoing.push_back(frame);
+    }
+    Post([this] { WriteQueued(); });
     return true;
+}
+
+void LCarriedLink::WriteQueued()
+{
+    std::vector<BSTM> frames;
+    {
+        const std::lock_guard lock(outgoingMutex);
+        frames.swap(outgoing);
+    }
+    for (const BSTM& frame : frames)
+        carrier.WriteFrame(frame);
 }

@@ -5,6 +5,7 @@
 #include "protocol/LinkSession.h"
 
 #include <mutex>
+#include <vector>
 
 // A link session whose bytes the owner carries (USB): frames leave through the
 // carrier on the owner's thread, and the carrier hands over what arrives and writes the
@@ -16,6 +17,9 @@ public:
     // Starts the worker; false when already open or when no thread could be made. No device
     // or socket is touched: that is the carrier's business.
     virtual bool Open();
+    // Joins the worker, then hands the carrier what the worker wrote and no turn of the event
+    // loop carried yet: the last frame before a close (a restart, a disconnect) still leaves.
+    void Close() override;
     // On the owner's thread: bytes that arrived. They queue for the worker, so nothing
     // handed over is ever overwritten; dropped while the link is closed.
     void OnReceive(const BSTM& bytes);
@@ -26,11 +30,15 @@ protected:
 private:
     int InputFd() const override;
     bool ReadInput(BSTM& into) override;
-    // Posts the frame to the owner's thread, where the carrier writes it.
+    // Queues the frame for the owner's thread, where the carrier writes it.
     bool Write(const BSTM& frame, int abortFd) override;
+    // On the owner's thread: every frame queued so far, in order, to the carrier.
+    void WriteQueued();
 
     LinkCarrier& carrier;
     WakeEvent receivedEvent;
     std::mutex receivedMutex;
     BSTM received;
+    std::mutex outgoingMutex;
+    std::vector<BSTM> outgoing;
 };

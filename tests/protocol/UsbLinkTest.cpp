@@ -229,6 +229,17 @@ TEST_F(UsbLink, AReadErrorIsReportedOncePerDeviceAndRepliesStillArrive)
     EXPECT_EQ(owner.readErrors[1], "READ ERROR: Broken pipe");
 }
 
+// The last frame before a link is let go (a restart, a disconnect) is often sent right before
+// the close, with no turn of the event loop between.
+TEST_F(UsbLink, AFrameSentJustBeforeTheCloseStillLeaves)
+{
+    const BSTM last = Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS));
+    link->Send(last);
+    link.reset();
+    ASSERT_TRUE(WaitFor([&] { return !processor.WrittenReports().empty(); }));
+    EXPECT_EQ(processor.WrittenReports(), std::vector<BSTM>{OutputReport(last, FakeHidDevice::ReportLength)});
+}
+
 TEST_F(UsbLink, WithoutALinkNothingIsWrittenLoggedOrHandedOn)
 {
     link.reset();
