@@ -1,11 +1,10 @@
 #include "platform/core/SerialPort.h"
 
-#include "platform/core/DescriptorRead.h"
+#include "platform/core/DescriptorIo.h"
 
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -154,23 +153,5 @@ SerialPort::ReadResult SerialPort::ReadAvailable(std::vector<std::uint8_t>& into
 
 SerialPort::WriteResult SerialPort::Write(std::span<const std::uint8_t> bytes, int abortFd)
 {
-    while (!bytes.empty()) {
-        const ssize_t count = write(fd, bytes.data(), bytes.size());
-        if (count > 0) {
-            bytes = bytes.subspan(static_cast<std::size_t>(count));
-            continue;
-        }
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            return WriteResult::Failed;
-        std::array<pollfd, 2> waits = {{{fd, POLLOUT, 0}, {abortFd, POLLIN, 0}}};
-        if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
-            return WriteResult::Failed;
-        if (waits[1].revents != 0)
-            return WriteResult::Aborted;
-        if ((waits[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
-            return WriteResult::Failed;
-    }
-    return WriteResult::Written;
+    return WriteWhole(fd, bytes, {.abortFd = abortFd});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DescriptorIo.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ struct SerialSettings {
 class SerialPort {
 public:
     enum class ReadResult { Open, HungUp };
-    enum class WriteResult { Written, Aborted, Failed };
+    using WriteResult = ::WriteResult;
 
     SerialPort() = default;
     ~SerialPort();

@@ -1,12 +1,11 @@
 #include "platform/core/TcpStream.h"
 
-#include "platform/core/DescriptorRead.h"
+#include "platform/core/DescriptorIo.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,22 +57,7 @@ TcpStream::ReadResult TcpStream::ReadAvailable(std::vector<std::uint8_t>& into)
 
 bool TcpStream::Write(std::span<const std::uint8_t> bytes)
 {
-    while (fd >= 0 && !bytes.empty()) {
-        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0) {
-            bytes = bytes.subspan(static_cast<std::size_t>(sent));
-            continue;
-        }
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd room{fd, POLLOUT, 0};
-            if (poll(&room, 1, WriteRoomWaitMs) > 0)
-                continue;
-        }
-        return false;
-    }
-    return bytes.empty();
+    return fd >= 0 && WriteWhole(fd, bytes, {.roomWaitMs = WriteRoomWaitMs, .socket = true}) == WriteResult::Written;
 }
 
 void TcpStream::Close()
