@@ -233,6 +233,8 @@ void Rs232CodeBuilder::AddList(Selector selector, QWidget* parent, const QRect& 
 // first shown, not while every window is made at start-up.
 void Rs232CodeBuilder::FormShow()
 {
+    if (edRemoteCtrl->font().family() == QLatin1String(CodeFace))
+        return;
     QFont codeFont(CodeFace);
     codeFont.setStyleHint(QFont::Monospace);
     codeFont.setPointSize(14);

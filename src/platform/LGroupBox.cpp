@@ -57,10 +57,11 @@ void LGroupBox::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), BoxRadius, BoxRadius);
     if (caption.isEmpty())
         return;
+    const int titleHeight = TitleHeight();
     painter.setFont(GroupTitleFont());
     painter.setPen(titleColor);
-    painter.drawText(QRect(TitleInset, TitleTop, CaptionWidth(), TitleHeight()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(QRect(TitleInset, TitleTop, CaptionWidth(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
     painter.setPen(QPen(borderColor, 1.0));
-    const double line = TitleLineRow() + 0.5;
+    const double line = TitleTop + titleHeight + 0.5;
     painter.drawLine(QPointF(TitleInset, line), QPointF(width() - TitleInset, line));
 }
