@@ -1,5 +1,6 @@
 #include "pages/ChannelTexts.h"
 
+#include "controls/BandEntry.h"
 #include "platform/core/CFormat.h"
 #include "protocol/EditorConstants.h"
 #include "protocol/ValueCoding.h"
@@ -19,9 +20,7 @@ QString FormatGainText(int position)
 
 QString FrequencyReadOutText(double hertz)
 {
-    if (hertz >= 1000)
-        return FormatC("%4.2fKHz", hertz / 1000);
-    return FormatC(" %4.1fHz", hertz);
+    return (hertz < 1000 ? QStringLiteral(" ") : QString()) + BandFrequencyText(hertz);
 }
 
 QString LoadedCutFrequencyText(double hertz)
