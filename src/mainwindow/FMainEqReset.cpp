@@ -56,9 +56,6 @@ void TfmMain::ResetChannelEq(int channel)
     }
     LMyFFTDrawPhase& plotControl = *plotControls[static_cast<std::size_t>(channel)];
     UpdateEqCurve(plotControl);
-    // The first band is the selected one now: its button replaces the old band's, and the plot
-    // shows its text and fill instead of the old band's.
-    eqEdit.SelectBand(channel, 0, true);
-    eqEdit.ShowEditedBands();
+    eqEdit.ShowResetChannel(channel);
     plotControl.UpdateCurvePage();
 }

@@ -49,9 +49,9 @@ public:
     // page's kind (a member's page shows its leader), else the page's own.
     int EditedChannelOf(int page) const;
 
-    // Selects the band as a click in its editor row does: its button, its values on the page's
-    // sliders, its marker and information on the plot.
-    void SelectBand(int channel, int band, bool pressButton);
+    // After the channel's EQ was reset: its first band selected (its button instead of the old
+    // band's, its text and fill on the plot), and the page's edited bands shown.
+    void ShowResetChannel(int channel);
 
     // A marker drag writes the editor itself; the change handler then stays out of it.
     void SetDragging(bool dragging) { this->dragging = dragging; }
@@ -71,6 +71,9 @@ private:
     // The editor the page's sliders edit and its selected band; null with no band selected.
     TMyPEQAllpass* EditedEditor(int channel, int& band) const;
     void ApplyQRules(TMyPEQAllpass& editor, int channel, int band, double& q);
+    // Selects the band as a click in its editor row does: its button, its values on the page's
+    // sliders, its marker and information on the plot.
+    void SelectBand(int channel, int band, bool pressButton);
     PendingBandEdit& Pending(int channel);
 
     PageHost& host;

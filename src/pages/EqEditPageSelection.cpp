@@ -81,6 +81,12 @@ void EqEditPage::RefreshEqBandState()
     }
 }
 
+void EqEditPage::ShowResetChannel(int channel)
+{
+    SelectBand(channel, 0, true);
+    ShowEditedBands();
+}
+
 void EqEditPage::ShowEditedBands()
 {
     const int page = host.GetPageChannel();
