@@ -69,7 +69,7 @@ void PresetListDialog::FormShow()
 void PresetListDialog::hideEvent(QHideEvent* event)
 {
     // The name dialog acts on this list only; it does not outlive the list's run.
-    if (nameDialog && nameDialog->parentWidget() == this && nameDialog->isVisible())
+    if (NameDialogOpen())
         nameDialog->bnCancelClick();
     EditorForm::hideEvent(event);
 }
@@ -97,10 +97,15 @@ bool PresetListDialog::eventFilter(QObject* watched, QEvent* event)
 void PresetListDialog::FormActivate()
 {
     // A click on the list leaves the name dialog in front, with the keys.
-    if (nameDialog && nameDialog->parentWidget() == this && nameDialog->isVisible()) {
+    if (NameDialogOpen()) {
         nameDialog->raise();
         nameDialog->activateWindow();
     }
+}
+
+bool PresetListDialog::NameDialogOpen() const
+{
+    return nameDialog && nameDialog->parentWidget() == this && nameDialog->isVisible();
 }
 
 void PresetListDialog::SetPresetName(int row, const PresetNameBytes& name)

@@ -40,6 +40,8 @@ protected:
 
 private:
     void ShowRow(int row);
+    // The name dialog is open over this list.
+    bool NameDialogOpen() const;
 
     const char* titleKey;
     std::string listText;
