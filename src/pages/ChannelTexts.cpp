@@ -103,13 +103,13 @@ QString CompRatioText(int position)
 
 QString DelayText(int samples, int unit)
 {
-    // The products run in extended precision, in this order, from double constants; a delay on a
-    // half-thousandth takes the digit that product rounds to (112 samples read 0.802 m, where
-    // double arithmetic gives 0.801 m).
+    // The products run in extended precision, in this order, and so do the constants: 0.001 and
+    // 3.2808 held as doubles would move the last digit of a delay on a half-thousandth (112
+    // samples read 0.801 m, not 0.802 m). A box's own text still enters its own position.
     const long double sampleMs = 1.0L / EditorConstants::SampleRateKHz;
     const long double soundSpeed = EditorConstants::DelaySpeedOfSound;
-    constexpr double SecondsPerMs = 0.001;
-    constexpr double FeetPerMetre = 3.2808;
+    constexpr long double SecondsPerMs = 0.001L;
+    constexpr long double FeetPerMetre = 3.2808L;
     switch (unit) {
     case DelayUnitMetres:
         return FormatC("%4.3Lf m", samples * soundSpeed * sampleMs * SecondsPerMs);

@@ -294,8 +294,9 @@ void EffectBusPage::RefreshThresholdGainAndMute()
     const LUnitControl& model = host.UnitControl();
     if (auto* threshold = host.FindControlAs<LSlider>("isCompThresholdEff")) {
         threshold->SetPosition(static_cast<int>(model.GetCompressor(Bus).w1 >> 16) - ThresholdOffset);
+        // The refresh writes the dynamics pages' threshold text over the slider's padded one.
         if (auto* readOut = host.FindControlAs<LEdit>("cvdCompThresholdEff"))
-            readOut->setText(BusThresholdText(threshold->GetPosition()));
+            readOut->setText(ThresholdText(threshold->GetPosition()));
     }
     if (auto* gain = host.FindControlAs<LSlider>("isGainEff")) {
         gain->SetPosition(model.GetGain(Bus) - GainOffset);

@@ -72,7 +72,7 @@ TEST_F(EffectPageOnSimulator, PageAndDialogEditsReachTheProcessorAndAreReadBack)
     ConnectAndReadOut();
     EXPECT_TRUE(OnPage<LBitmapButton>("rzbCMatrixEff").GetDown());
     EXPECT_EQ(OnPage<LSlider>("isCompThresholdEff").GetPosition(), 40);
-    EXPECT_EQ(OnPage<LEdit>("cvdCompThresholdEff").text(), " +20.0dB");
+    EXPECT_EQ(OnPage<LEdit>("cvdCompThresholdEff").text(), "+20.0dB");
 }
 
 } // namespace

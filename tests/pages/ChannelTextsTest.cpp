@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(FormatGainText, TenthsAboveMinusTwentyHalvesBelow)
 {
     const std::pair<int, const char*> cases[] = {
@@ -88,13 +90,14 @@ TEST(ChannelTexts, DelayInEachUnit)
     EXPECT_EQ(DelayText(48, 7), "1.000 ms") << "an unknown unit counts milliseconds";
 }
 
-// On a half-thousandth the extended product decides the last digit; double arithmetic rounds
-// these down.
+// On a half-thousandth the last digit is that of the extended product with extended constants;
+// the same constants held as doubles round these up.
 TEST(ChannelTexts, DelayOnAHalfThousandth)
 {
-    const std::pair<int, const char*> cases[] = {
-        {112, "0.802 m"}, {144, "1.031 m"}, {208, "1.489 m"}, {1040, "7.443 m"},
+    const std::tuple<int, int, const char*> cases[] = {
+        {112, DelayUnitMetres, "0.801 m"}, {144, DelayUnitMetres, "1.030 m"}, {208, DelayUnitMetres, "1.488 m"},
+        {1040, DelayUnitMetres, "7.442 m"}, {16, DelayUnitMetres, "0.114 m"}, {20000, DelayUnitFeet, "469.564 ft"},
     };
-    for (const auto& [samples, text] : cases)
-        EXPECT_EQ(DelayText(samples, DelayUnitMetres), text) << samples;
+    for (const auto& [samples, unit, text] : cases)
+        EXPECT_EQ(DelayText(samples, unit), text) << samples;
 }

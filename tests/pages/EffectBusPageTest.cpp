@@ -226,7 +226,7 @@ TEST_F(EffectBusPage, ARefreshSetsEveryControlAndSendsNothing)
         EXPECT_EQ(Get<LBitmapButton>(name).GetCaption(), on ? "On" : "Off") << name;
     }
     EXPECT_EQ(Get<LSlider>("isCompThresholdEff").GetPosition(), -140);
-    EXPECT_EQ(Get<LEdit>("cvdCompThresholdEff").text(), " -70.0dB") << "as a slider move writes it";
+    EXPECT_EQ(Get<LEdit>("cvdCompThresholdEff").text(), "-70.0dB") << "a refresh writes the dynamics pages' form";
     EXPECT_EQ(Get<LSlider>("isGainEff").GetPosition(), -200);
     EXPECT_EQ(Get<LEdit>("cvdGainEff").text(), "-20.0dB");
     EXPECT_TRUE(Get<LBitmapButton>("rzbMuteEff").GetDown());
