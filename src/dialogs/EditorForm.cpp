@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -31,6 +32,12 @@ EditorForm::EditorForm(EditorHost& host, const QString& formName, QSize clientSi
 
 void EditorForm::showEvent(QShowEvent* event)
 {
+    // Restored from minimised, the form is the one it was: what the user typed and where the
+    // window stands stay.
+    if (event->spontaneous()) {
+        LForm::showEvent(event);
+        return;
+    }
     FormShow();
     if (centreAnchor)
         move(pos() + centreAnchor->frameGeometry().center() - frameGeometry().center());

@@ -2,6 +2,7 @@
 
 #include "platform/LBitmapButton.h"
 
+#include <QHideEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +32,9 @@ void TfmHidData::showEvent(QShowEvent* event)
 
 void TfmHidData::hideEvent(QHideEvent* event)
 {
-    sink.SetEnabled(false);
+    // Minimised, the log goes on recording.
+    if (!event->spontaneous())
+        sink.SetEnabled(false);
     EditorForm::hideEvent(event);
 }
 

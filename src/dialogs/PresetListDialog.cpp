@@ -7,6 +7,7 @@
 #include "protocol/PresetListText.h"
 
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QTableWidget>
 
@@ -68,8 +69,9 @@ void PresetListDialog::FormShow()
 
 void PresetListDialog::hideEvent(QHideEvent* event)
 {
-    // The name dialog acts on this list only; it does not outlive the list's run.
-    if (NameDialogOpen())
+    // The name dialog acts on this list only; it does not outlive the list's run. Minimised, the
+    // list still runs.
+    if (!event->spontaneous() && NameDialogOpen())
         nameDialog->bnCancelClick();
     EditorForm::hideEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QWindow>
 
 LForm::LForm(QWidget* parent) : QWidget(parent)
@@ -102,6 +103,10 @@ void LForm::SetModalResult(int result)
 void LForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    // The window system hides a window it minimises: the window is still open, and restored it
+    // is the modal window it was.
+    if (event->spontaneous())
+        return;
     // A form on its own is opened from another window next time; a stale link could put a window
     // above its own child. A form another window owns keeps that owner: without it the owner's
     // modal run would block it.
@@ -146,6 +151,9 @@ void ShowAboveOpener(LForm& form, Qt::WindowModality modality)
         form.winId();
         form.windowHandle()->setTransientParent(openerHandle);
     }
+    // A form hidden while minimised would come back minimised, out of sight.
+    if (form.isMinimized())
+        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     form.show();
     form.raise();
     form.activateWindow();

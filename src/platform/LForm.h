@@ -50,9 +50,9 @@ private:
 QWidget* ActiveOpener();
 
 // Shows the form above the window it is opened from and gives it the keyboard: the window system keeps a window above its transient
-// parent, and a modal form takes the input of every other window.
+// parent, and a modal form takes the input of every other window. A minimised form is restored.
 void ShowAboveOpener(LForm& form, Qt::WindowModality modality);
 
 // Shows the form modally and waits in a nested event loop until its modal result is set or it
-// is hidden (which counts as mrCancel). Only the modal seam calls it.
+// is hidden (which counts as mrCancel); minimised, it is not hidden. Only the modal seam calls it.
 int RunModalLoop(LForm& form);

@@ -1,6 +1,6 @@
 // The ways out of every dialog whose buttons are its ways out: the window manager's close and
 // Escape take the path of its Cancel or Exit button, Enter presses the focused button or else
-// the default one.
+// the default one; the window manager's minimise is no way out.
 
 #include "dialogs/FakeEditorHost.h"
 
@@ -132,6 +132,44 @@ TEST_P(DialogWaysOut, EnterPressesTheFocusedButtonOrTheDefaultOne)
               }),
               cancelled)
         << "the focused button";
+}
+
+// What the user typed: a restored dialog must not have loaded itself again over it.
+void TypeInEveryBox(EditorForm& form)
+{
+    for (LEdit* box : form.findChildren<LEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            box->setText(box->text() + '1');
+}
+
+// Where the dialog stands and what it shows.
+std::string Shown(const EditorForm& form)
+{
+    std::ostringstream text;
+    text << form.pos().x() << ',' << form.pos().y() << ' ' << form.windowTitle().toStdString();
+    for (const LEdit* box : form.findChildren<LEdit*>())
+        text << " [" << box->text().toStdString() << ']';
+    return text.str();
+}
+
+TEST_P(DialogWaysOut, MinimisedAndRestoredTheDialogIsAsItWasUntilItIsLeft)
+{
+    const std::string cancelled = Leave([](EditorForm& form) {
+        TypeInEveryBox(form);
+        Click(form, GetParam().cancel);
+    });
+    EXPECT_EQ(Leave([](EditorForm& form) {
+                  TypeInEveryBox(form);
+                  // Where the user dragged it, away from where it opened.
+                  form.move(form.pos() + QPoint(40, 30));
+                  const std::string before = Shown(form);
+                  EXPECT_TRUE(MinimiseByWindowManager(form));
+                  EXPECT_TRUE(form.isVisible()) << "minimised, the dialog is still open";
+                  EXPECT_TRUE(RestoreByWindowManager(form));
+                  EXPECT_EQ(Shown(form), before);
+                  Click(form, GetParam().cancel);
+              }),
+              cancelled);
 }
 
 const Case Cases[] = {

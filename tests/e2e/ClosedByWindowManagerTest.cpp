@@ -1,6 +1,7 @@
-// The scan dialog and the unlock prompt closed by the window manager, on the real windows with
-// their own modal loops, against the simulated processor on pty pairs: the editor ends where
-// Demo or Cancel leaves it.
+// The scan dialog and the unlock prompt closed or minimised by the window manager, on the real
+// windows with their own modal loops, against the simulated processor on pty pairs: closed, the
+// editor ends where Demo or Cancel leaves it; minimised, the dialog goes on until its own
+// buttons end it.
 
 #include "e2e/EditorScanFixture.h"
 #include "e2e/ModalWindows.h"
@@ -8,6 +9,8 @@
 
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LEdit.h"
 #include "mainwindow/ControlCaption.h"
 #include "mainwindow/ProgramCaption.h"
 #include "platform/core/TimingScale.h"
@@ -16,10 +19,14 @@
 #include "simulator/Device.h"
 #include "simulator/PtyServer.h"
 
+#include <QApplication>
+
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,32 +59,38 @@ protected:
         SetTimingScale(1);
     }
 
-    // Starts the editor on the serial ports and, once `ready` holds while the dialog is up, leaves
-    // it the way given, as the user would; returns when the dialog has gone. False when the
-    // dialog never came up or `ready` never held.
-    bool StartAndLeave(const QStringList& ports, LForm& (*dialogOf)(TfmMain&), const std::function<bool()>& ready,
-                       const Way& way)
+    // The editor on the serial ports, not yet shown.
+    void CreateEditor(const QStringList& ports)
     {
-        const ModalWindowsWait waiting;
         LinkEnvironment environment = NoDevices();
         environment.serialPorts = ports;
         main = std::make_unique<TfmMain>(environment, &hidBus);
         main->CreateDialogs();
-        LForm& dialog = dialogOf(*main);
-        bool left = false;
-        const bool shown = ActInModalWindow(
+    }
+
+    // Shows the editor, which starts its scan, and takes the user's steps in the dialog while it
+    // runs modally; returns when the dialog has gone. False when a step could not be taken.
+    bool ShowAndAct(const LForm& dialog, std::vector<UserStep> steps)
+    {
+        const ModalWindowsWait waiting;
+        bool stepsTaken = false;
+        steps.push_back({[] { return true; }, [&] { stepsTaken = true; }});
+        return ActInModalWindow(
             dialog,
             [&] {
                 main->show();
-                WaitFor([&] { return left && !dialog.isVisible(); }, 60000);
+                WaitFor([&] { return stepsTaken && !dialog.isVisible(); }, 60000);
             },
-            [&] {
-                left = WaitFor(ready, 30000);
-                if (left)
-                    way.leave(dialog);
-            },
-            [&] {});
-        return shown && left;
+            std::move(steps), [] {});
+    }
+
+    // Once `ready` holds while the dialog is up, leaves it the way given, as the user would.
+    bool StartAndLeave(const QStringList& ports, LForm& (*dialogOf)(TfmMain&), const std::function<bool()>& ready,
+                       const Way& way)
+    {
+        CreateEditor(ports);
+        LForm& dialog = dialogOf(*main);
+        return ShowAndAct(dialog, {{ready, [&] { way.leave(dialog); }}});
     }
 
     // What the user sees of the connection, and whether a new one can start.
@@ -166,6 +179,84 @@ TEST_F(ClosedByWindowManager, TheUnlockPromptDisconnectsAsCancelDoes)
         main.reset();
     }
     EXPECT_EQ(states[1], states[0]);
+}
+
+// The window manager's minimise of a dialog, and then of the main window under it (some window
+// managers minimise every window of the application at once), and their restore: the dialog's
+// run goes on and blocks the main window, and restored the dialog is as it was.
+std::vector<UserStep> MinimiseAndRestore(TfmMain& editor, LForm& dialog, const std::function<void()>& whileMinimised)
+{
+    const auto now = [] { return true; };
+    return {
+        {now, [&dialog] { EXPECT_TRUE(MinimiseByWindowManager(dialog)); }},
+        {now,
+         [&editor, &dialog, whileMinimised] {
+             EXPECT_TRUE(dialog.IsModal()) << "the dialog's run goes on";
+             EXPECT_EQ(dialog.GetModalResult(), mrNone);
+             EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the main window stays blocked";
+             whileMinimised();
+             EXPECT_TRUE(MinimiseByWindowManager(editor));
+         }},
+        {now,
+         [&editor, &dialog] {
+             EXPECT_TRUE(dialog.IsModal());
+             EXPECT_TRUE(RestoreByWindowManager(editor));
+             EXPECT_TRUE(RestoreByWindowManager(dialog));
+         }},
+    };
+}
+
+TEST_F(ClosedByWindowManager, AMinimisedUnlockPromptGoesOnAndUnlocksOnceRestored)
+{
+    ProcessorOnPty locked;
+    locked.device.LockPanel({'1', '2', '3', '4'});
+    CreateEditor({locked.path});
+    LForm& prompt = UnlockPromptOf(*main);
+    auto& entry = *prompt.FindComponentAs<LEdit>("edName");
+    auto& mute = *main->FindComponentAs<QWidget>("rzbMuteInA");
+
+    std::vector<UserStep> steps = {
+        {[&] { return QGuiApplication::focusWindow() == WindowOf(prompt); }, [] { TypeText("1234"); }}};
+    for (UserStep& step : MinimiseAndRestore(*main, prompt, [&] { ClickOn(mute); }))
+        steps.push_back(std::move(step));
+    steps.push_back({[] { return true; },
+                     [&] {
+                         ASSERT_TRUE(prompt.isVisible());
+                         EXPECT_EQ(entry.text(), "1234") << "restored, the prompt keeps what was typed";
+                         ClickOn(*prompt.FindComponentAs<QWidget>("btnOK"));
+                     }});
+    ASSERT_TRUE(ShowAndAct(prompt, std::move(steps)));
+
+    ASSERT_TRUE(WaitFor([&] { return LevelPolls(FramesReceivedBy(locked.device)) > 0; }, 30000)) << "the read-out ends, levels flow";
+    EXPECT_TRUE(main->IsOnline());
+    const std::vector<BSTM> frames = FramesReceivedBy(locked.device);
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                            [](const BSTM& frame) { return LCmd(frame, LCmd::ModeFrame).GetCode() == Code::CM_MCS_MUTE; }),
+              0)
+        << "the click behind the prompt reached nothing";
+    EXPECT_FALSE(main->FindComponentAs<LBitmapButton>("rzbMuteInA")->GetDown()) << "read back unmuted";
+}
+
+TEST_F(ClosedByWindowManager, AMinimisedScanDialogGoesOnAndLeavesForDemoOnceRestored)
+{
+    SetTimingScale(0.05);
+    ASSERT_TRUE(StartAndLeave({}, ScanOf, [this] { return ScanExhausted(); }, Way{"Demo", [](LForm& scan) {
+                                                                                    ClickOn(*scan.FindComponentAs<QWidget>("btnExit"));
+                                                                                }}));
+    const std::string demo = EditorState();
+    main.reset();
+
+    CreateEditor({});
+    LForm& scan = ScanOf(*main);
+    std::vector<UserStep> steps = MinimiseAndRestore(*main, scan, [] {});
+    steps.push_back({[this] { return ScanExhausted(); },
+                     [&] {
+                         ASSERT_TRUE(scan.isVisible());
+                         ClickOn(*scan.FindComponentAs<QWidget>("btnExit"));
+                     }});
+    ASSERT_TRUE(ShowAndAct(scan, std::move(steps)));
+    EXPECT_EQ(EditorState(), demo);
+    EXPECT_TRUE(main->FindComponentAs<QWidget>("rzbMenuLink")->isEnabled()) << "OffLine starts a new scan";
 }
 
 } // namespace

@@ -90,6 +90,16 @@ TEST_F(PresetWindows, StoreAndRecallCompleteThroughTheRealWindows)
         ClickRow(storeList, 4);
         ASSERT_TRUE(NameWindowTakesTheKeyboard()) << "the same row picks again";
         TypeText("Hall");
+        // The window manager minimises both windows and restores them: the store goes on.
+        EXPECT_TRUE(MinimiseByWindowManager(storeList));
+        EXPECT_TRUE(MinimiseByWindowManager(NameWindow()));
+        EXPECT_EQ(storeList.GetModalResult(), mrNone) << "the list's run goes on";
+        ASSERT_TRUE(NameWindow().isVisible());
+        EXPECT_TRUE(RestoreByWindowManager(storeList));
+        EXPECT_TRUE(RestoreByWindowManager(NameWindow()));
+        EXPECT_EQ(NameEdit().text(), "Hall");
+        ClickOn(NameEdit());
+        ASSERT_TRUE(NameWindowTakesTheKeyboard());
         PressKey(Qt::Key_Return);
     });
     ASSERT_TRUE(WaitFor([&] { return OperationDone() && device.IsPresetStored(5); }));

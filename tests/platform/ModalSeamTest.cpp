@@ -1,6 +1,11 @@
 #include "platform/LBitmapButton.h"
 #include "platform/ModalScript.h"
 
+#include "support/WindowInput.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -83,4 +88,62 @@ TEST(ModalLoop, EndsWithTheModalResultOrCancelWhenHidden)
 
     QTimer::singleShot(0, &form, [&] { form.close(); });
     EXPECT_EQ(ShowModal(form), mrCancel);
+}
+
+// The window manager minimises a window by hiding it; the window is still open. A modal run goes
+// on through it (each step returns to the run's loop), and the window comes back as it was.
+TEST(ModalLoop, AMinimisedFormStaysModalAndComesBackWhereItWas)
+{
+    ConfirmForm form;
+    QPoint shownAt;
+    QTimer::singleShot(0, &form, [&] {
+        shownAt = form.pos();
+        EXPECT_TRUE(MinimiseByWindowManager(form));
+        QTimer::singleShot(0, &form, [&] {
+            EXPECT_TRUE(form.IsModal());
+            EXPECT_EQ(QApplication::activeModalWidget(), &form) << "the other windows stay blocked";
+            EXPECT_TRUE(RestoreByWindowManager(form));
+            QTimer::singleShot(0, &form, [&] {
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_EQ(form.pos(), shownAt);
+                form.ok->Click();
+            });
+        });
+    });
+    EXPECT_EQ(ShowModal(form), mrOk);
+}
+
+// A form its owner hides while it is minimised comes back restored the next time it is shown.
+TEST(ModalLoop, AFormHiddenWhileMinimisedIsShownRestoredNextTime)
+{
+    ConfirmForm form;
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(MinimiseByWindowManager(form));
+        form.hide();
+    });
+    EXPECT_EQ(ShowModal(form), mrCancel);
+    bool minimisedWhenShown = true;
+    QTimer::singleShot(0, &form, [&] {
+        minimisedWhenShown = form.isMinimized();
+        form.ok->Click();
+    });
+    EXPECT_EQ(ShowModal(form), mrOk);
+    EXPECT_FALSE(minimisedWhenShown);
+}
+
+TEST(ModalLoop, AMinimisedMessageBoxStillWaitsForItsAnswer)
+{
+    QPointer<QMessageBox> box;
+    QTimer::singleShot(0, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(MinimiseByWindowManager(*box));
+        QTimer::singleShot(0, [&] {
+            ASSERT_FALSE(box.isNull()) << "the box is still open";
+            EXPECT_EQ(QApplication::activeModalWidget(), box);
+            EXPECT_TRUE(RestoreByWindowManager(*box));
+            box->button(QMessageBox::No)->click();
+        });
+    });
+    EXPECT_EQ(ShowMessage(nullptr, "Replace it?", "Save As", MessageButtons::YesNo), mrNo);
 }

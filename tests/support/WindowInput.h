@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EventLoop.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,4 +44,25 @@ inline void CloseByWindowManager(const QWidget& widget)
 {
     QCloseEvent close;
     QCoreApplication::sendEvent(WindowOf(widget), &close);
+}
+
+// The window manager's minimise (its minimise box, a taskbar, a key) and its restore: the window
+// system tells the window its new state, and the widget is hidden or shown as the window system
+// does it. True once the widget has taken the state; false for a window not shown.
+inline bool MinimiseByWindowManager(const QWidget& widget)
+{
+    QWindow* window = WindowOf(widget);
+    if (!window)
+        return false;
+    window->setWindowStates(Qt::WindowMinimized);
+    return WaitFor([&] { return widget.window()->isMinimized(); });
+}
+
+inline bool RestoreByWindowManager(const QWidget& widget)
+{
+    QWindow* window = WindowOf(widget);
+    if (!window)
+        return false;
+    window->setWindowStates(Qt::WindowNoState);
+    return WaitFor([&] { return !widget.window()->isMinimized(); });
 }
