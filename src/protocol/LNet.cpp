@@ -34,13 +34,12 @@ int LNet::InputFd() const
 
 bool LNet::ReadInput(BSTM& into)
 {
-    // A connection that ends is no failure of the link: its resends and time-out tell.
-    carrier.ReadInput(into);
-    return true;
+    // A connection the peer ends is no failure of the link: its resends and time-out tell. One
+    // that a write could not finish is.
+    return carrier.ReadInput(into);
 }
 
-bool LNet::Write(const BSTM& frame, int)
+bool LNet::Write(const BSTM& frame, int abortFd)
 {
-    carrier.WriteFrame(frame);
-    return true;
+    return carrier.WriteFrame(frame, abortFd);
 }

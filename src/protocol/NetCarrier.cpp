@@ -45,7 +45,7 @@ void NetCarrier::SetActive(bool active)
 bool NetCarrier::IsActive() const
 {
     const std::lock_guard lock(mutex);
-    return stream.IsOpen() && !endedByPeer;
+    return stream.IsOpen() && ending == Ending::None;
 }
 
 void NetCarrier::OnConnectable()
@@ -62,7 +62,7 @@ void NetCarrier::OnConnectable()
         // A frame cut short by the last connection must not swallow the first of this one.
         ResetReception();
         readiness.Add(stream.Fd());
-        stream.Write(unsent);
+        WriteNow(unsent, -1);
         unsent.clear();
         readFromHere = session == nullptr;
     }
@@ -102,7 +102,7 @@ void NetCarrier::CloseStream()
     readiness.Remove(stream.Fd());
     stream.Close();
     connecting = false;
-    endedByPeer = false;
+    ending = Ending::None;
     unsent.clear();
 }
 
@@ -124,7 +124,7 @@ void NetCarrier::EndSession(const void* link)
         if (session != link)
             return;
         session = nullptr;
-        ended = endedByPeer;
+        ended = ending != Ending::None;
         open = stream.IsOpen() && !connecting;
     }
     if (ended)
@@ -133,24 +133,25 @@ void NetCarrier::EndSession(const void* link)
         dropWatch->setEnabled(true);
 }
 
-void NetCarrier::WriteFrame(const BSTM& frame)
+bool NetCarrier::WriteFrame(const BSTM& frame, int abortFd)
 {
     const std::lock_guard lock(mutex);
     if (session == nullptr)
-        return;
+        return true;
     lastFrame = frame;
-    Write(frame);
+    Write(frame, abortFd);
     TraceLine(trace, [&] { return SentTrafficLine(QStringLiteral("NET W "), frame); });
+    return !CutShort();
 }
 
-void NetCarrier::ReadInput(BSTM& into)
+bool NetCarrier::ReadInput(BSTM& into)
 {
     const std::lock_guard lock(mutex);
-    if (session == nullptr || connecting || endedByPeer)
-        return;
+    if (session == nullptr || connecting || ending != Ending::None)
+        return !CutShort();
     BSTM bytes;
     if (stream.ReadAvailable(bytes) == TcpStream::ReadResult::Closed)
-        EndByPeer();
+        EndConnection(Ending::ByPeer);
     for (const std::uint8_t byte : bytes) {
         const std::size_t discardedBefore = assembler.Discarded();
         const std::vector<BSTM> frames = assembler.Push(byte);
@@ -164,13 +165,14 @@ void NetCarrier::ReadInput(BSTM& into)
             wroteAgain = true;
         }
     }
+    return !CutShort();
 }
 
-void NetCarrier::EndByPeer()
+void NetCarrier::EndConnection(Ending why)
 {
-    // Nothing more will come: the set must not keep waking the worker for the end of stream.
+    // Nothing more will be read: the set must not keep waking the worker for the connection.
     readiness.Remove(stream.Fd());
-    endedByPeer = true;
+    ending = why;
 }
 
 void NetCarrier::ResetReception()
@@ -183,14 +185,20 @@ void NetCarrier::WriteAgain()
 {
     if (lastFrame.empty())
         return;
-    Write(lastFrame);
+    Write(lastFrame, -1);
     TraceLine(trace, [&] { return SentTrafficLine(QStringLiteral("NET RW "), lastFrame); });
 }
 
-void NetCarrier::Write(const BSTM& frame)
+void NetCarrier::Write(const BSTM& frame, int abortFd)
 {
     if (connecting)
         unsent.insert(unsent.end(), frame.begin(), frame.end());
-    else if (stream.IsOpen() && !endedByPeer)
-        stream.Write(frame);
+    else if (stream.IsOpen() && ending == Ending::None)
+        WriteNow(frame, abortFd);
+}
+
+void NetCarrier::WriteNow(std::span<const std::uint8_t> bytes, int abortFd)
+{
+    if (stream.Write(bytes, abortFd) != TcpStream::WriteResult::Written)
+        EndConnection(Ending::ByUnfinishedWrite);
 }

@@ -34,7 +34,10 @@ protected:
 // the segments split or join them; only whole frames reach the link. Bytes that cannot start a
 // frame mean the reply was garbled: the last frame written goes out again, once until a frame
 // arrives, so its answer comes again.
-// Socket errors are not reported: the link's resends and time-out tell of a dead peer.
+// A peer that ends the connection is not reported: the link's resends and time-out tell of it.
+// A write that cannot finish (the peer stopped reading, or the connection broke) may leave part
+// of a frame behind, which no later frame may follow: the connection is over as if the peer had
+// ended it, and the session's writes and reads report the failure, so its link ends.
 //
 // Traffic log, while a link's session is open: "NET W " and every frame written, "NET R " and
 // every frame read, "NET RW " and the frame written again.
@@ -59,8 +62,9 @@ public:
     bool IsActive() const;
 
     // From any thread while a session is open: written while connected, kept while connecting
-    // until the connection stands, dropped otherwise; kept to be written again.
-    void WriteFrame(const BSTM& frame);
+    // until the connection stands, dropped otherwise; kept to be written again. Input on abortFd
+    // gives up a wait for room. False once a write on the connection could not finish.
+    bool WriteFrame(const BSTM& frame, int abortFd);
 
     // On the owner's thread, around a link's session: from the start until its worker has been
     // joined, that worker alone reads what arrives, through InputFd and ReadInput.
@@ -68,18 +72,24 @@ public:
     void EndSession(const void* link);
     // Readable while bytes wait; -1 when the system refused the descriptor.
     int InputFd() const { return readiness.Fd(); }
-    // On the session's worker: appends the whole frames among the bytes waiting.
-    void ReadInput(BSTM& into);
+    // On the session's worker: appends the whole frames among the bytes waiting. False once a
+    // write on the connection could not finish, the repeat of a garbled reply's frame included.
+    bool ReadInput(BSTM& into);
 
 private:
+    // Why a connection still open carries nothing more.
+    enum class Ending { None, ByPeer, ByUnfinishedWrite };
+
     void OnConnectable();
     void OnReadableWithoutSession();
     void Disconnect();
     // The rest need the lock held.
     void ResetReception();
     void WriteAgain();
-    void Write(const BSTM& frame);
-    void EndByPeer();
+    void Write(const BSTM& frame, int abortFd);
+    void WriteNow(std::span<const std::uint8_t> bytes, int abortFd);
+    void EndConnection(Ending why);
+    bool CutShort() const { return ending == Ending::ByUnfinishedWrite; }
     void CloseStream();
 
     NetCarrierListener& listener;
@@ -95,7 +105,7 @@ private:
     mutable std::mutex mutex;
     TcpStream stream;
     bool connecting = false;
-    bool endedByPeer = false;
+    Ending ending = Ending::None;
     // Frames written while connecting, in order.
     BSTM unsent;
     const void* session = nullptr;

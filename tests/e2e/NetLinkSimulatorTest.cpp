@@ -13,6 +13,7 @@
 #include "e2e/SimulatorRecord.h"
 #include "support/CommandFrames.h"
 #include "support/EventLoop.h"
+#include "support/LoopbackPeer.h"
 #include "support/QtPrinting.h"
 #include "support/RecordingCarrierListeners.h"
 #include "support/RecordingListener.h"
@@ -161,7 +162,7 @@ TEST_F(NetLinkAgainstSimulator, WithoutALinkArrivingBytesAreDroppedAndNothingIsR
     zpt550sim::Faults faults;
     faults.garbageBeforeReplyTo = 1;
     SetFaults(faults);
-    carrier.WriteFrame(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)));
+    carrier.WriteFrame(Frame(CM_MCS_CMD(1, Code::CM_MCS_LEVELS)), -1);
     Spin(50);
     EXPECT_EQ(device.ReceivedFrames().size(), 1u) << "no link, no write";
     EXPECT_EQ(static_cast<std::size_t>(lines.size()), linesBefore);
@@ -213,6 +214,87 @@ TEST_F(NetLinkAgainstSimulator, APeerThatEndsTheConnectionIsConnectedAgainOnActi
     }
 }
 
+// A processor that stops reading, in place of the simulated one: a frame larger than both ends'
+// socket buffers can never be written whole, and part of it goes.
+class NetLinkToAPeerThatDoesNotRead : public NetLinkAgainstSimulator {
+protected:
+    void SetUp() override
+    {
+        NetLinkAgainstSimulator::SetUp();
+        // The large frame is too large to log as text.
+        sink.SetEnabled(false);
+        carrier.SetActive(false);
+        carrier.SetPort(notReading.Port());
+        carrier.SetActive(true);
+    }
+
+    bool Connected()
+    {
+        return notReading.Accept() && WaitFor([&] {
+                   return owner.statuses.count("Network Connecting") == 2
+                          && owner.statuses.last().startsWith("Connecting IP:");
+               });
+    }
+    // What the peer got until the connection ended: part of the large frame and nothing after it.
+    void ExpectPartOfTheLargeFrameOnly()
+    {
+        bool reset = false;
+        const BSTM received = notReading.ReceiveUntilEnd(reset);
+        EXPECT_LT(received.size(), large.size());
+        EXPECT_EQ(received, BSTM(received.size(), large.front()));
+    }
+
+    LoopbackPeer notReading{4096};
+    const BSTM large = BSTM(8 << 20, 0x55);
+};
+
+// The part cannot be followed: the link ends as a broken one, and the connection with it, and
+// activating connects again.
+TEST_F(NetLinkToAPeerThatDoesNotRead, AFrameItDoesNotTakeEndsTheLinkAndItsConnection)
+{
+    ASSERT_TRUE(Connected());
+    link->Submit(large, true);
+
+    ASSERT_TRUE(WaitFor([&] { return !listener.events.empty(); }));
+    EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkPortError);
+    EXPECT_EQ(listener.events[0].generation, link->GetGeneration()) << "the open link's event, not a closed one's";
+    EXPECT_FALSE(link->IsOpen());
+    EXPECT_FALSE(carrier.IsActive());
+    EXPECT_FALSE(carrier.WriteFrame(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), -1));
+
+    link.reset();
+    ExpectPartOfTheLargeFrameOnly();
+    carrier.SetActive(true);
+    EXPECT_TRUE(notReading.Accept());
+    EXPECT_EQ(notReading.Accepted(), 2);
+}
+
+// Frames kept while connecting go out when the connection stands, on the owner's thread: one the
+// peer does not take ends the connection there, and the link's next write tells.
+TEST_F(NetLinkToAPeerThatDoesNotRead, AKeptFrameItDoesNotTakeEndsTheConnectionAndTheLinksNextWriteTells)
+{
+    EXPECT_TRUE(carrier.WriteFrame(large, -1)) << "kept until the connection stands";
+    ASSERT_TRUE(notReading.Accept());
+    ASSERT_TRUE(WaitFor([&] { return !carrier.IsActive(); }));
+
+    link->Submit(Frame(CM_MCS_CMD(1, Code::CM_MCS_CONNECT)), true);
+    ASSERT_TRUE(WaitFor([&] { return !listener.events.empty(); }));
+    EXPECT_EQ(listener.events[0].code, LinkEventCode::LinkPortError);
+}
+
+// The last frame of a closing link (a restart, a disconnect) gives up its wait for room when
+// the link stops; the connection it was cut short on goes with the link.
+TEST_F(NetLinkToAPeerThatDoesNotRead, AClosingLinkGivesUpItsBlockedLastFrameAndTheConnection)
+{
+    ASSERT_TRUE(Connected());
+    link->Submit(large, true);
+    link->Close();
+
+    EXPECT_FALSE(link->IsOpen());
+    EXPECT_FALSE(carrier.IsActive());
+    ExpectPartOfTheLargeFrameOnly();
+}
+
 TEST(NetCarrierAddress, RefusesToConnectToAnythingButADottedIpv4Address)
 {
     RecordingNetListener owner;
@@ -233,7 +315,7 @@ TEST_F(NetLinkAgainstSimulator, AFrameLeavesWhenWrittenNotWhenTheEventLoopNextRu
 {
     ASSERT_TRUE(WaitFor([&] { return owner.statuses.size() == 2; })) << "connected";
     const BSTM identity = Frame(CM_MCS_CMD(1, Code::CM_MCS_IDENTITY));
-    carrier.WriteFrame(identity);
+    carrier.WriteFrame(identity, -1);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (FramesReceivedBy(device).empty() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

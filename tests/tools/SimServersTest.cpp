@@ -189,6 +189,32 @@ TEST(SimTcpServer, StopsWithAClientConnected)
     server.Stop();
 }
 
+// A client that ends its side and leaves with the flood unread: the server's writes meet a
+// connection closed at both ends, which must end that client's stream and not the process.
+TEST(SimTcpServer, AClientLeavingDuringAFloodEndsOnlyItsStream)
+{
+    Device device;
+    Faults flood;
+    flood.floodCopies = 1000000;
+    device.SetFaults(flood);
+    TcpServer server(device);
+    const std::uint16_t port = server.Start();
+    {
+        const Descriptor leaving(ConnectTo(port));
+        WriteFrame(leaving.get(), Command(code::Levels));
+        pollfd flooding{leaving.get(), POLLIN, 0};
+        ASSERT_EQ(poll(&flooding, 1, FailureTimeoutMs), 1);
+        shutdown(leaving.get(), SHUT_WR);
+    }
+    device.SetFaults({});
+    const Descriptor next(ConnectTo(port));
+    WriteFrame(next.get(), Command(code::Identity));
+    const std::vector<Frame> reply = ReadFrames(next.get(), 1);
+    ASSERT_EQ(reply.size(), 1U);
+    EXPECT_EQ(reply[0].payload, Text("ZPT550 V010"));
+    EXPECT_EQ(server.AcceptCount(), 2);
+}
+
 TEST(SimTcpServer, RefusesAddressesOffLoopback)
 {
     Device device;

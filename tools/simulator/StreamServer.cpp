@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -53,10 +54,18 @@ namespace {
 
 enum class WriteResult { Done, Stopped, Failed };
 
+// A socket is sent to without SIGPIPE, so a client that leaves while a reply is being written
+// ends its stream, not the process serving it; a pty's master takes a plain write.
+ssize_t WriteSome(int fd, std::span<const std::uint8_t> bytes)
+{
+    const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return sent < 0 && errno == ENOTSOCK ? write(fd, bytes.data(), bytes.size()) : sent;
+}
+
 WriteResult WriteAll(int fd, std::span<const std::uint8_t> bytes, const StopSignal& stop)
 {
     while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        const ssize_t written = WriteSome(fd, bytes);
         if (written > 0) {
             bytes = bytes.subspan(static_cast<std::size_t>(written));
             continue;

@@ -1,7 +1,5 @@
 #include "platform/core/TcpStream.h"
 
-#include "platform/core/DescriptorIo.h"
-
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
@@ -55,9 +53,11 @@ TcpStream::ReadResult TcpStream::ReadAvailable(std::vector<std::uint8_t>& into)
     return fd >= 0 && ReadWaiting(fd, into) ? ReadResult::Open : ReadResult::Closed;
 }
 
-bool TcpStream::Write(std::span<const std::uint8_t> bytes)
+TcpStream::WriteResult TcpStream::Write(std::span<const std::uint8_t> bytes, int abortFd)
 {
-    return fd >= 0 && WriteWhole(fd, bytes, {.roomWaitMs = WriteRoomWaitMs, .socket = true}) == WriteResult::Written;
+    if (fd < 0)
+        return WriteResult::Failed;
+    return WriteWhole(fd, bytes, {.abortFd = abortFd, .roomWaitMs = WriteRoomWaitMs, .socket = true});
 }
 
 void TcpStream::Close()

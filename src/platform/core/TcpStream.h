@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DescriptorIo.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,6 +13,7 @@
 class TcpStream {
 public:
     enum class ReadResult { Open, Closed };
+    using WriteResult = ::WriteResult;
 
     TcpStream() = default;
     ~TcpStream();
@@ -27,8 +30,9 @@ public:
 
     // Appends every byte waiting; Closed when the peer ended the stream or it broke.
     ReadResult ReadAvailable(std::vector<std::uint8_t>& into);
-    // False when the bytes could not all be written.
-    bool Write(std::span<const std::uint8_t> bytes);
+    // Writes every byte, waiting a bounded time for room; input on abortFd (-1 for none) ends the
+    // wait. Aborted or Failed may leave part of the bytes written.
+    WriteResult Write(std::span<const std::uint8_t> bytes, int abortFd);
     void Close();
 
 private:

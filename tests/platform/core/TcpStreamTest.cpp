@@ -2,90 +2,15 @@
 
 #include "platform/core/TcpStream.h"
 
+#include "support/LoopbackPeer.h"
+
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/eventfd.h>
 
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t Loopback = 0x7F000001;
-constexpr int WaitMs = 5000;
-
-bool AwaitReadable(int fd)
-{
-    pollfd wait{fd, POLLIN, 0};
-    return poll(&wait, 1, WaitMs) == 1;
-}
-
-// A listening socket on a free loopback port and the one connection it accepts.
-class LoopbackPeer {
-public:
-    LoopbackPeer()
-    {
-        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(Loopback);
-        socklen_t length = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~LoopbackPeer()
-    {
-        if (connection >= 0)
-            close(connection);
-        close(listener);
-    }
-
-    // Connects the stream and accepts it here.
-    bool Connect(TcpStream& stream)
-    {
-        if (!stream.StartConnect(Loopback, port))
-            return false;
-        pollfd writable{stream.Fd(), POLLOUT, 0};
-        if (poll(&writable, 1, WaitMs) != 1 || !stream.FinishConnect())
-            return false;
-        connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        return connection >= 0;
-    }
-    void Send(const std::vector<std::uint8_t>& bytes) { send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    // Everything until the stream ends; stops at a reset, so a reset loses what came before.
-    std::vector<std::uint8_t> ReceiveUntilEnd(bool& reset)
-    {
-        std::vector<std::uint8_t> bytes;
-        std::uint8_t chunk[256];
-        reset = false;
-        while (AwaitReadable(connection)) {
-            const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
-            if (got <= 0) {
-                reset = got < 0 && errno == ECONNRESET;
-                break;
-            }
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
-        return bytes;
-    }
-    void EndConnection()
-    {
-        close(connection);
-        connection = -1;
-    }
-    std::uint16_t Port() const { return port; }
-
-private:
-    int listener = -1;
-    int connection = -1;
-    std::uint16_t port = 0;
-};
 
 TEST(TcpStream, ReadsWhatArrivesAndTellsWhenThePeerEndsTheStream)
 {
@@ -118,7 +43,7 @@ TEST(TcpStream, ClosingWithAReplyUnreadEndsInOrderAfterTheLastFrame)
     peer.Send({0x10, 0x02, 0x01, 0x00, 0x01, 0x01});
     ASSERT_TRUE(AwaitReadable(stream.Fd()));
     const std::vector<std::uint8_t> lastFrame = {0x10, 0x02, 0x00, 0x01, 0x01, 0x04, 0x10, 0x03, 0x05};
-    ASSERT_TRUE(stream.Write(lastFrame));
+    ASSERT_EQ(stream.Write(lastFrame, -1), TcpStream::WriteResult::Written);
     stream.Close();
     EXPECT_FALSE(stream.IsOpen());
 
@@ -135,15 +60,45 @@ TEST(TcpStream, AConnectionRefusedEndsClosed)
         freePort = gone.Port();
     }
     TcpStream stream;
-    if (stream.StartConnect(Loopback, freePort)) {
+    if (stream.StartConnect(LoopbackAddress, freePort)) {
         pollfd writable{stream.Fd(), POLLOUT, 0};
-        ASSERT_EQ(poll(&writable, 1, WaitMs), 1);
+        ASSERT_EQ(poll(&writable, 1, LoopbackWaitMs), 1);
         EXPECT_FALSE(stream.FinishConnect());
     }
     EXPECT_FALSE(stream.IsOpen());
     std::vector<std::uint8_t> read;
     EXPECT_EQ(stream.ReadAvailable(read), TcpStream::ReadResult::Closed);
-    EXPECT_FALSE(stream.Write(std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(stream.Write(std::vector<std::uint8_t>{1}, -1), TcpStream::WriteResult::Failed);
+}
+
+// A peer that stops reading fills the connection: the write gives up after its wait for room,
+// or at once when its abort descriptor is readable, either way with part of the bytes sent.
+TEST(TcpStream, AWriteThePeerDoesNotTakeEndsUnfinished)
+{
+    struct Case {
+        const char* name;
+        bool abort;
+        TcpStream::WriteResult result;
+    };
+    for (const Case& c : {Case{"waited", false, TcpStream::WriteResult::Failed},
+                          Case{"aborted", true, TcpStream::WriteResult::Aborted}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackPeer peer(4096);
+        TcpStream stream;
+        ASSERT_TRUE(peer.Connect(stream));
+        const int sendBuffer = 4096;
+        setsockopt(stream.Fd(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        const int abort = eventfd(c.abort ? 1 : 0, EFD_CLOEXEC);
+        const std::vector<std::uint8_t> large(1 << 20, 0x5A);
+        EXPECT_EQ(stream.Write(large, abort), c.result);
+        close(abort);
+
+        stream.Close();
+        bool reset = false;
+        const std::vector<std::uint8_t> received = peer.ReceiveUntilEnd(reset);
+        EXPECT_FALSE(received.empty());
+        EXPECT_LT(received.size(), large.size());
+    }
 }
 
 } // namespace
