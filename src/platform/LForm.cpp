@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QWindowStateChangeEvent>
 #include <QWindow>
 
 LForm::LForm(QWidget* parent) : QWidget(parent)
@@ -24,6 +25,17 @@ LForm::~LForm()
 }
 
 namespace {
+
+// Shown, in front and with the keyboard; a window hidden or minimised while minimised comes back
+// restored, where it was.
+void BringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 // Depth first, each child before its own children, as FindDescendantByName searches.
 void NoteNames(const QObject& root, QHash<QString, QPointer<QObject>>& first, QSet<QString>& shared)
@@ -119,6 +131,20 @@ void LForm::hideEvent(QHideEvent* event)
     }
 }
 
+void LForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window restored while a modal window that blocks it is minimised brings that window back
+    // with it, as a desktop brings back a dialog with the window it belongs to: restored alone,
+    // it would take nothing the user does.
+    if (event->type() != QEvent::WindowStateChange || isMinimized() ||
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->isMinimized())
+        BringToFront(*modal);
+}
+
 int RunModalLoop(LForm& form)
 {
     const QPointer<LForm> alive(&form);
@@ -138,8 +164,17 @@ int RunModalLoop(LForm& form)
 
 QWidget* ActiveOpener()
 {
-    QWidget* opener = QApplication::activeModalWidget();
-    return opener ? opener : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // While another program is active (a window opened by a timer or a reply): the main window,
+    // so that the window system keeps the new window in front of it and minimises and restores
+    // the two together.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    return nullptr;
 }
 
 void ShowAboveOpener(LForm& form, Qt::WindowModality modality)
@@ -151,10 +186,5 @@ void ShowAboveOpener(LForm& form, Qt::WindowModality modality)
         form.winId();
         form.windowHandle()->setTransientParent(openerHandle);
     }
-    // A form hidden while minimised would come back minimised, out of sight.
-    if (form.isMinimized())
-        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    BringToFront(form);
 }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend int RunModalLoop(LForm& form);
@@ -46,7 +47,8 @@ private:
     QEventLoop* modalLoop = nullptr;
 };
 
-// The window a new window is opened from: the active modal window, else the active window.
+// The window a new window is opened from: the active modal window, else the active window, else
+// the main window.
 QWidget* ActiveOpener();
 
 // Shows the form above the window it is opened from and gives it the keyboard: the window system keeps a window above its transient

@@ -182,8 +182,8 @@ TEST_F(ClosedByWindowManager, TheUnlockPromptDisconnectsAsCancelDoes)
 }
 
 // The window manager's minimise of a dialog, and then of the main window under it (some window
-// managers minimise every window of the application at once), and their restore: the dialog's
-// run goes on and blocks the main window, and restored the dialog is as it was.
+// managers minimise every window of the application at once), and the main window's restore:
+// the dialog's run goes on and blocks the main window, and the dialog comes back as it was.
 std::vector<UserStep> MinimiseAndRestore(TfmMain& editor, LForm& dialog, const std::function<void()>& whileMinimised)
 {
     const auto now = [] { return true; };
@@ -201,7 +201,8 @@ std::vector<UserStep> MinimiseAndRestore(TfmMain& editor, LForm& dialog, const s
          [&editor, &dialog] {
              EXPECT_TRUE(dialog.IsModal());
              EXPECT_TRUE(RestoreByWindowManager(editor));
-             EXPECT_TRUE(RestoreByWindowManager(dialog));
+             EXPECT_TRUE(WaitFor([&] { return !dialog.isMinimized() && dialog.isActiveWindow(); }))
+                 << "the dialog comes back with the window it blocks";
          }},
     };
 }

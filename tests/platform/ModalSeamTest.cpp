@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,44 @@ TEST(ModalLoop, AFormHiddenWhileMinimisedIsShownRestoredNextTime)
     });
     EXPECT_EQ(ShowModal(form), mrOk);
     EXPECT_FALSE(minimisedWhenShown);
+}
+
+// The window manager may minimise the window the form blocks as well; restored (its taskbar
+// entry), that window brings the form back in front of it.
+TEST(ModalLoop, RestoringAWindowItBlocksBringsAMinimisedFormBack)
+{
+    LForm owner;
+    owner.show();
+    ConfirmForm form;
+    bool cameBack = false;
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(MinimiseByWindowManager(form));
+        EXPECT_TRUE(MinimiseByWindowManager(owner));
+        QTimer::singleShot(0, &form, [&] {
+            EXPECT_TRUE(RestoreByWindowManager(owner));
+            cameBack = WaitFor([&] { return !form.isMinimized() && form.isActiveWindow(); });
+            form.ok->Click();
+        });
+    });
+    EXPECT_EQ(ShowModal(form), mrOk);
+    EXPECT_TRUE(cameBack);
+}
+
+// Opened while another program is active, a form still belongs to the main window, so that the
+// window system keeps the two together.
+TEST(ModalLoop, AFormOpenedWhileNoWindowIsActiveBelongsToTheMainWindow)
+{
+    LForm mainWindow;
+    mainWindow.show();
+    QApplication::setActiveWindow(nullptr);
+    ConfirmForm form;
+    QWindow* transientParent = nullptr;
+    QTimer::singleShot(0, &form, [&] {
+        transientParent = form.windowHandle()->transientParent();
+        form.ok->Click();
+    });
+    EXPECT_EQ(ShowModal(form), mrOk);
+    EXPECT_EQ(transientParent, mainWindow.windowHandle());
 }
 
 TEST(ModalLoop, AMinimisedMessageBoxStillWaitsForItsAnswer)
