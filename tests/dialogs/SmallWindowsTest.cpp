@@ -14,6 +14,7 @@
 #include "protocol/PresetListText.h"
 
 #include "support/EventLoop.h"
+#include "support/WindowInput.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,10 @@ TEST(TrafficLog, KeepsLinesFromOtherThreadsOnlyWhileVisibleAndClearsToWhatFollow
     writeFromWorker("COM R second ");
     ASSERT_TRUE(WaitFor([&] { return log.Lines().size() == 1; }));
     EXPECT_EQ(log.Lines(), QStringList{"COM R second "});
+
+    ASSERT_TRUE(MinimiseByWindowManager(log));
+    writeFromWorker("COM W third ");
+    EXPECT_TRUE(WaitFor([&] { return log.Lines().size() == 2; })) << "minimised, the log goes on";
     log.hide();
 }
 
