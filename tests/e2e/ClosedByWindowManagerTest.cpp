@@ -16,10 +16,13 @@
 #include "simulator/Device.h"
 #include "simulator/PtyServer.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,8 +123,17 @@ TEST_F(ClosedByWindowManager, TheScanDialogLeavesTheEditorInDemoModeAsDemoDoes)
             std::array<ProcessorOnPty, 2> silent;
             zpt550sim::Faults faults;
             faults.silentFrom = 1;
+            // The editor's frames the processors have taken, once each has taken a mark written
+            // behind everything so far.
             auto framesTaken = [&] {
-                return silent[0].device.ReceivedFrames().size() + silent[1].device.ReceivedFrames().size();
+                std::size_t frames = 0;
+                for (ProcessorOnPty& processor : silent) {
+                    EXPECT_TRUE(processor.server.WaitUntilAllReceived(std::chrono::seconds(10)));
+                    const std::vector<zpt550sim::ReceivedFrame> received = processor.device.ReceivedFrames();
+                    frames += static_cast<std::size_t>(std::count_if(
+                        received.begin(), received.end(), [](const auto& frame) { return frame.wellFormed; }));
+                }
+                return frames;
             };
             for (ProcessorOnPty& processor : silent)
                 processor.device.SetFaults(faults);
