@@ -9,10 +9,10 @@
 
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
-#include "platform/LBitmapButton.h"
-#include "platform/LEdit.h"
 #include "mainwindow/ControlCaption.h"
 #include "mainwindow/ProgramCaption.h"
+#include "platform/LBitmapButton.h"
+#include "platform/LEdit.h"
 #include "platform/core/TimingScale.h"
 #include "support/WindowInput.h"
 
@@ -21,8 +21,8 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -35,6 +35,17 @@ namespace Code = CommandCode;
 // A processor on a pty pair.
 struct ProcessorOnPty {
     ProcessorOnPty() : path(QString::fromStdString(server.Start())) {}
+    // Every frame the editor wrote to it so far, once it has received them all (a mark written
+    // behind them tells; the marks, malformed on purpose, are left out).
+    std::vector<BSTM> FramesFromTheEditor()
+    {
+        EXPECT_TRUE(server.WaitUntilAllReceived(std::chrono::seconds(10)));
+        std::vector<BSTM> frames;
+        for (const zpt550sim::ReceivedFrame& received : device.ReceivedFrames())
+            if (received.wellFormed)
+                frames.push_back(received.bytes);
+        return frames;
+    }
     zpt550sim::Device device;
     zpt550sim::PtyServer server{device};
     QString path;
@@ -134,7 +145,7 @@ TEST_F(ClosedByWindowManager, TheScanDialogLeavesTheEditorInDemoModeAsDemoDoes)
             zpt550sim::Faults faults;
             faults.silentFrom = 1;
             auto framesTaken = [&] {
-                return silent[0].device.ReceivedFrames().size() + silent[1].device.ReceivedFrames().size();
+                return silent[0].FramesFromTheEditor().size() + silent[1].FramesFromTheEditor().size();
             };
             for (ProcessorOnPty& processor : silent)
                 processor.device.SetFaults(faults);
@@ -166,7 +177,7 @@ TEST_F(ClosedByWindowManager, TheUnlockPromptDisconnectsAsCancelDoes)
         locked.device.LockPanel({'1', '2', '3', '4'});
         ASSERT_TRUE(StartAndLeave({locked.path}, UnlockPromptOf, [] { return true; }, ways[way]));
         ASSERT_TRUE(WaitFor([&] { return !main->HasLink(); })) << "the link is dropped";
-        const std::vector<ReceivedRequest> requests = RequestsIn(FramesReceivedBy(locked.device));
+        const std::vector<ReceivedRequest> requests = RequestsIn(locked.FramesFromTheEditor());
         const std::vector<ReceivedRequest> expected = {{Code::CM_MCS_CONNECT, {}},
                                                        {Code::CM_MCS_IDENTITY, {}},
                                                        {Code::CM_MCS_LOCK_STATUS, {}},
@@ -214,7 +225,7 @@ TEST_F(ClosedByWindowManager, AMinimisedUnlockPromptGoesOnAndUnlocksOnceRestored
     CreateEditor({locked.path});
     LForm& prompt = UnlockPromptOf(*main);
     auto& entry = *prompt.FindComponentAs<LEdit>("edName");
-    auto& mute = *main->FindComponentAs<QWidget>("rzbMuteInA");
+    auto& mute = *main->FindComponentAs<LBitmapButton>("rzbMuteInA");
 
     std::vector<UserStep> steps = {
         {[&] { return QGuiApplication::focusWindow() == WindowOf(prompt); }, [] { TypeText("1234"); }}};
@@ -228,22 +239,19 @@ TEST_F(ClosedByWindowManager, AMinimisedUnlockPromptGoesOnAndUnlocksOnceRestored
                      }});
     ASSERT_TRUE(ShowAndAct(prompt, std::move(steps)));
 
-    ASSERT_TRUE(WaitFor([&] { return LevelPolls(FramesReceivedBy(locked.device)) > 0; }, 30000)) << "the read-out ends, levels flow";
+    ASSERT_TRUE(WaitFor([&] { return LevelPolls(FramesReceivedBy(locked.device)) > 0; }, 30000))
+        << "the read-out ends, levels flow";
     EXPECT_TRUE(main->IsOnline());
-    const std::vector<BSTM> frames = FramesReceivedBy(locked.device);
-    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
-                            [](const BSTM& frame) { return LCmd(frame, LCmd::ModeFrame).GetCode() == Code::CM_MCS_MUTE; }),
-              0)
+    EXPECT_EQ(Count(CodesOf(locked.FramesFromTheEditor()), Code::CM_MCS_MUTE), 0u)
         << "the click behind the prompt reached nothing";
-    EXPECT_FALSE(main->FindComponentAs<LBitmapButton>("rzbMuteInA")->GetDown()) << "read back unmuted";
+    EXPECT_FALSE(mute.GetDown()) << "read back unmuted";
 }
 
 TEST_F(ClosedByWindowManager, AMinimisedScanDialogGoesOnAndLeavesForDemoOnceRestored)
 {
     SetTimingScale(0.05);
-    ASSERT_TRUE(StartAndLeave({}, ScanOf, [this] { return ScanExhausted(); }, Way{"Demo", [](LForm& scan) {
-                                                                                    ClickOn(*scan.FindComponentAs<QWidget>("btnExit"));
-                                                                                }}));
+    const Way demoButton{"Demo", [](LForm& scan) { ClickOn(*scan.FindComponentAs<QWidget>("btnExit")); }};
+    ASSERT_TRUE(StartAndLeave({}, ScanOf, [this] { return ScanExhausted(); }, demoButton));
     const std::string demo = EditorState();
     main.reset();
 
@@ -253,7 +261,7 @@ TEST_F(ClosedByWindowManager, AMinimisedScanDialogGoesOnAndLeavesForDemoOnceRest
     steps.push_back({[this] { return ScanExhausted(); },
                      [&] {
                          ASSERT_TRUE(scan.isVisible());
-                         ClickOn(*scan.FindComponentAs<QWidget>("btnExit"));
+                         demoButton.leave(scan);
                      }});
     ASSERT_TRUE(ShowAndAct(scan, std::move(steps)));
     EXPECT_EQ(EditorState(), demo);

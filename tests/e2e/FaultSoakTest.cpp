@@ -30,10 +30,14 @@ enum class Medium { Serial, Network };
 constexpr double Scale = 0.1;
 // Periods, in frames the processor receives, of each fault; each fault costs at most one
 // extra request (a resend after the time-out, or the repeat a garbled TCP stream asks for).
+// The delay and drop periods share a factor of three, so the two frames after a dropped reply
+// (its resend, and the repeat a garbled TCP stream may ask for) meet no delay: faults cost an
+// exchange one time-out or one delay, never both. Half of the three time-outs after which the
+// online editor gives up is then left for a processor thread that a busy machine holds back.
 constexpr std::uint32_t GarbageEvery = 7;
 constexpr std::uint32_t DuplicateEvery = 11;
-constexpr std::uint32_t DelayEvery = 13;
-constexpr std::uint32_t DropEvery = 17;
+constexpr std::uint32_t DelayEvery = 12;
+constexpr std::uint32_t DropEvery = 15;
 // Longer than the reply time-out of the online read-out, shorter than two of them: the late
 // reply comes after the resend has gone.
 constexpr int ReplyDelayMs = 1500;
@@ -160,6 +164,9 @@ void FaultSoak::ReadOutAndPoll()
     EXPECT_EQ(RequestsIn(readOut), ReadOutRequests()) << "each step asked for once, in order";
     EXPECT_LE(readOut.size(), ReadOutRequests().size() + FaultsAmong(readOut.size()));
     EXPECT_TRUE(ModelHoldsTheProcessorImage());
+    // The scan dialog and the read-out's progress window came: no answer queued for them is left
+    // for a later window.
+    ASSERT_EQ(modals.Pending(), 0u);
 
     // Faults delay some polls; most follow the last at the polling period.
     std::vector<double> intervals;
@@ -181,7 +188,6 @@ void FaultSoak::ReadOutAndPoll()
 
 void FaultSoak::Store()
 {
-    AnswerTheProgressWindow();
     main->StorePreset(4, ToPresetNameBytes(QStringLiteral("Soak Stored")));
     // An acknowledgement carries nothing to tell a repeated one by: a repeat of the name's
     // may end the progress while the store itself is still on its way.
@@ -197,7 +203,6 @@ void FaultSoak::Store()
 
 void FaultSoak::Recall()
 {
-    AnswerTheProgressWindow();
     main->RecallPreset(7);
     ASSERT_TRUE(WaitForOperationEnd());
     EXPECT_EQ(device.CurrentPreset(), 7);
@@ -210,7 +215,6 @@ void FaultSoak::Recall()
 void FaultSoak::Upload()
 {
     const QString path = dir.filePath("uploaded.unt");
-    AnswerTheProgressWindow();
     modals.AnswerFile(path);
     main->UploadClick();
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(path); }, OperationMs));
@@ -237,6 +241,8 @@ void FaultSoak::Download()
     main->DownloadClick();
     // The processor restarts at the end, and the editor goes offline.
     ASSERT_TRUE(WaitFor([&] { return !main->HasLink(); }, OperationMs));
+    // The processor's thread may read the restart after the editor has closed the link.
+    ASSERT_TRUE(WaitFor([&] { return device.RestartCount() > 0; }, OperationMs));
     EXPECT_EQ(device.RestartCount(), 1);
     ExpectUnitDownloaded(device, downloaded, system);
 }
@@ -245,6 +251,8 @@ TEST_P(FaultSoak, EveryExchangeEndsAsOnACleanLine)
 {
     StartEditor(Environment());
     ASSERT_NO_FATAL_FAILURE(ReadOutAndPoll());
+    // A store or recall can end before its progress window shows.
+    const ProgressWindowsAnswered progressWindows;
     ASSERT_NO_FATAL_FAILURE(Upload());
     ASSERT_NO_FATAL_FAILURE(Store());
     ASSERT_NO_FATAL_FAILURE(Recall());

@@ -66,6 +66,25 @@ inline int LetTheProgressWindowClose(const ModalRequest& request)
     return int(mrNone);
 }
 
+// While it lives, every progress window is answered once it has closed, whenever it comes; every
+// other window goes to the test's script. A short operation can end before its progress window
+// shows, and an answer queued for that window would go to the next window instead.
+class ProgressWindowsAnswered {
+public:
+    ProgressWindowsAnswered()
+        : script(SetModalAnswerer([this](const ModalRequest& request) {
+              return request.formName == "fmProcess" ? LetTheProgressWindowClose(request) : script(request);
+          }))
+    {
+    }
+    ~ProgressWindowsAnswered() { SetModalAnswerer(std::move(script)); }
+    ProgressWindowsAnswered(const ProgressWindowsAnswered&) = delete;
+    ProgressWindowsAnswered& operator=(const ProgressWindowsAnswered&) = delete;
+
+private:
+    ModalAnswerer script;
+};
+
 // The next modal window is the progress window of a read-out, answered once it has closed.
 // Any other window that comes first is cancelled.
 inline void AnswerTheProgressWindow(ModalScript& modals)

@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <span>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -144,6 +145,33 @@ TEST(SimPtyServer, StartsAgainAfterStop)
     const Descriptor port(open(server.Start().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     WriteFrame(port.get(), Command(code::Connect));
     EXPECT_EQ(ReadFrames(port.get(), 1).size(), 1U);
+}
+
+// Each mark stands behind the frames written before it, a later one behind later frames too.
+TEST(SimPtyServer, HasReceivedEveryFrameWrittenBeforeItsMark)
+{
+    Device device;
+    device.SetFaults(Faults{.silentFrom = 1});
+    PtyServer server(device);
+    const Descriptor port(open(server.Start().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const std::vector<Bytes> frames = ReadOut();
+    const std::span<const Bytes> all(frames);
+    std::vector<Bytes> expected;
+    for (const std::span<const Bytes> part : {all.first(all.size() / 2), all.subspan(all.size() / 2)}) {
+        for (const Bytes& frame : part) {
+            WriteFrame(port.get(), frame);
+            expected.push_back(frame);
+        }
+        ASSERT_TRUE(server.WaitUntilAllReceived(std::chrono::milliseconds(FailureTimeoutMs)));
+        const std::vector<ReceivedFrame> received = device.ReceivedFrames();
+        ASSERT_FALSE(received.empty());
+        EXPECT_FALSE(received.back().wellFormed) << "the mark comes last";
+        expected.push_back(received.back().bytes);
+        std::vector<Bytes> bytes;
+        for (const ReceivedFrame& frame : received)
+            bytes.push_back(frame.bytes);
+        EXPECT_EQ(bytes, expected);
+    }
 }
 
 TEST(SimTcpServer, AnswersOnLoopbackAndTakesTheNextClient)

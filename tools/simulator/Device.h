@@ -93,6 +93,8 @@ public:
     void ClearReceivedFrames();
     // Waits until at least `count` frames were received since the last clear; false on time-out.
     bool WaitForReceivedFrames(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until a frame of exactly these bytes is among the latest received; false on time-out.
+    bool WaitForReceivedFrame(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout) const;
 
 private:
     std::vector<Bytes> Respond(const Frame& frame);

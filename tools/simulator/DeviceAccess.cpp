@@ -185,4 +185,14 @@ bool Device::WaitForReceivedFrames(std::size_t count, std::chrono::milliseconds 
     return frameArrived.wait_for(lock, timeout, [&] { return receivedCount >= count; });
 }
 
+bool Device::WaitForReceivedFrame(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex);
+    return frameArrived.wait_for(lock, timeout, [&] {
+        return std::any_of(received.rbegin(), received.rend(), [&](const ReceivedFrame& frame) {
+            return std::equal(frame.bytes.begin(), frame.bytes.end(), bytes.begin(), bytes.end());
+        });
+    });
+}
+
 } // namespace zpt550sim

@@ -68,4 +68,14 @@ void PtyServer::Stop()
     CloseDescriptor(slave);
 }
 
+bool PtyServer::WaitUntilAllReceived(std::chrono::milliseconds timeout)
+{
+    const std::string text = "mark " + std::to_string(++marks);
+    Bytes mark = EncodeCommand(0, 0, Bytes(text.begin(), text.end()));
+    mark.back() ^= 0xFF;
+    if (slave < 0 || write(slave, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size()))
+        return false;
+    return device.WaitForReceivedFrame(mark, timeout);
+}
+
 } // namespace zpt550sim

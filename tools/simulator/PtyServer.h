@@ -3,6 +3,7 @@
 #include "simulator/Device.h"
 #include "simulator/StreamServer.h"
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,11 @@ public:
     std::string Start();
     // Ends the serving thread and closes the pair; safe to call twice.
     void Stop();
+    // Writes a mark into the slave side behind everything written there so far and waits until
+    // the device has received it: then it has received every frame written before the call. The
+    // mark is a frame with a wrong check byte, which the device records, answers with nothing and
+    // leaves out of its fault counting. False when the mark did not arrive within the time.
+    bool WaitUntilAllReceived(std::chrono::milliseconds timeout);
 
 private:
     Device& device;
@@ -28,6 +34,8 @@ private:
     // Held open so the master never sees a hang-up between two users of the slave.
     int slave = -1;
     std::thread worker;
+    // Tells each mark from those before it.
+    unsigned marks = 0;
 };
 
 } // namespace zpt550sim
