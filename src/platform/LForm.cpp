@@ -26,8 +26,8 @@ LForm::~LForm()
 
 namespace {
 
-// Shown, in front and with the keyboard; a window hidden or minimised while minimised comes back
-// restored, where it was.
+// Shown, in front and with the keyboard. A minimised window, or one hidden while it was
+// minimised, comes back restored where it was.
 void BringToFront(QWidget& window)
 {
     if (window.isMinimized())

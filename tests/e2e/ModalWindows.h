@@ -45,15 +45,14 @@ inline bool ActInModalWindow(const QWidget& window, const std::function<void()>&
             return;
         if (!waiting.isValid())
             waiting.start();
-        if (next < steps.size() && !steps[next].ready()) {
-            if (waiting.elapsed() < stepLimitMs)
-                return;
-            givenUp = true;
-        }
-        if (!givenUp && next < steps.size()) {
-            steps[next++].act();
-            waiting.restart();
-            if (next < steps.size())
+        if (next < steps.size()) {
+            if (steps[next].ready()) {
+                steps[next++].act();
+                waiting.restart();
+            } else if (waiting.elapsed() >= stepLimitMs) {
+                givenUp = true;
+            }
+            if (next < steps.size() && !givenUp)
                 return;
         }
         tick.stop();
