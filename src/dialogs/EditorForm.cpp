@@ -1,5 +1,6 @@
 #include "dialogs/EditorForm.h"
 
+#include "platform/KeyboardOrigin.h"
 #include "platform/LBitmapButton.h"
 #include "platform/LButtonBase.h"
 #include "platform/LEdit.h"
@@ -39,6 +40,7 @@ void EditorForm::showEvent(QShowEvent* event)
         return;
     }
     FormShow();
+    nextActivationFromEditor = true;
     if (centreAnchor)
         move(pos() + centreAnchor->frameGeometry().center() - frameGeometry().center());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -65,7 +67,22 @@ void EditorForm::hideEvent(QHideEvent* event)
 void EditorForm::changeEvent(QEvent* event)
 {
     LForm::changeEvent(event);
+    if (IsRestoreFromMinimised(*this, *event))
+        nextActivationFromEditor = false;
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activated(nextActivationFromEditor.value_or(KeyboardComesFromAnotherForm(*this)));
+}
+
+void EditorForm::Activated(bool fromEditor)
+{
+    nextActivationFromEditor.reset();
+    if (EditorForm* taker = KeyboardTaker()) {
+        taker->nextActivationFromEditor = fromEditor;
+        taker->raise();
+        taker->activateWindow();
+        return;
+    }
+    if (fromEditor)
         FormActivate();
 }
 

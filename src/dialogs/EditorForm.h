@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class LBitmapButton;
 class LButtonBase;
@@ -31,8 +32,13 @@ protected:
     // What the form captions when it is shown; runs before it appears, not when it is restored
     // from minimised.
     virtual void FormShow() {}
-    // What the form does each time it becomes the active window.
+    // What the form does when it becomes the editor's active window: shown, or reached from
+    // another of the editor's windows. Not when the editor comes back from another program or
+    // the form from minimised: the user finds it as it was left.
     virtual void FormActivate() {}
+    // A form open over this one that takes the keyboard whenever this one is activated, as if
+    // it had been activated itself; null when none.
+    virtual EditorForm* KeyboardTaker() { return nullptr; }
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +61,12 @@ protected:
     EditorHost& host;
 
 private:
+    void Activated(bool fromEditor);
+
     QPointer<QWidget> centreAnchor;
+    // How the next activation came, where the form knows it better than the window system:
+    // shown by the editor, restored from minimised, or handed the keyboard by another form.
+    std::optional<bool> nextActivationFromEditor;
     // Controls of the form, living as long as it does.
     LButtonBase* defaultButton = nullptr;
     LButtonBase* cancelButton = nullptr;

@@ -96,13 +96,10 @@ bool PresetListDialog::eventFilter(QObject* watched, QEvent* event)
     return EditorForm::eventFilter(watched, event);
 }
 
-void PresetListDialog::FormActivate()
+// A click on the list leaves the name dialog in front, with the keys.
+EditorForm* PresetListDialog::KeyboardTaker()
 {
-    // A click on the list leaves the name dialog in front, with the keys.
-    if (NameDialogOpen()) {
-        nameDialog->raise();
-        nameDialog->activateWindow();
-    }
+    return NameDialogOpen() ? nameDialog.data() : nullptr;
 }
 
 bool PresetListDialog::NameDialogOpen() const

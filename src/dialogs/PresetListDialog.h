@@ -34,7 +34,7 @@ protected:
     PresetListDialog(EditorHost& host, const QString& formName, const char* titleKey, std::string initialText,
                      int firstNumber, bool storeMode);
     void FormShow() override;
-    void FormActivate() override;
+    EditorForm* KeyboardTaker() override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

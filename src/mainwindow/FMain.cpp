@@ -34,6 +34,7 @@ TfmMain::TfmMain(const LinkEnvironment& linkEnvironment, HidBackend* hidBackendI
         hidBackend = ownHidBackend.get();
     }
     setObjectName("fmMain");
+    SetMainWindow(*this);
     BuildFrame();
     FormCreate();
     FindLevelDisplay();

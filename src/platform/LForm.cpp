@@ -2,12 +2,17 @@
 
 #include "platform/Colors.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/KeyboardOrigin.h"
+#include "platform/WidgetOfWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QWindowStateChangeEvent>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 LForm::LForm(QWidget* parent) : QWidget(parent)
 {
@@ -16,6 +21,7 @@ LForm::LForm(QWidget* parent) : QWidget(parent)
     colors.setColor(QPalette::WindowText, Palette::Text);
     setPalette(colors);
     setAutoFillBackground(true);
+    FollowKeyboardWindow();
 }
 
 LForm::~LForm()
@@ -26,15 +32,52 @@ LForm::~LForm()
 
 namespace {
 
-// Shown, in front and with the keyboard. A minimised window, or one hidden while it was
-// minimised, comes back restored where it was.
-void BringToFront(QWidget& window)
+QPointer<QWidget>& MainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Shown and in front. A minimised window, or one hidden while it was minimised, comes back
+// restored where it was.
+void Restore(QWidget& window)
 {
     if (window.isMinimized())
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
+}
+
+// Restored and with the keyboard.
+void BringToFront(QWidget& window)
+{
+    Restore(window);
     window.activateWindow();
+}
+
+// The window the given one was opened from, as the window system knows it.
+QWidget* OpenerOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return WidgetOfWindow(handle ? handle->transientParent() : nullptr);
+}
+
+// The active modal window and the modal windows it was opened over, down to the given window
+// (which is not among them): a window restored while they are minimised brings them back with it,
+// each above the one it was opened from and the active one last, with the keyboard, as a desktop
+// brings back dialogs with the window they belong to. Restored alone, it would take nothing the
+// user does.
+void BringBackModalWindowsOver(const QWidget& window)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window && modal->isModal();
+         modal = OpenerOf(*modal))
+        chain.push_back(modal);
+    if (std::none_of(chain.begin(), chain.end(), [](const QWidget* modal) { return modal->isMinimized(); }))
+        return;
+    for (auto modal = chain.rbegin(); modal != chain.rend(); ++modal)
+        Restore(**modal);
+    BringToFront(*chain.front());
 }
 
 // Depth first, each child before its own children, as FindDescendantByName searches.
@@ -112,6 +155,11 @@ void LForm::SetModalResult(int result)
         modalLoop->quit();
 }
 
+bool LForm::IsModal() const
+{
+    return modalLoop && modalLoop->isRunning();
+}
+
 void LForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -134,14 +182,19 @@ void LForm::hideEvent(QHideEvent* event)
 void LForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A window restored while a modal window that blocks it is minimised brings that window back
-    // with it, as a desktop brings back a dialog with the window it belongs to: restored alone,
-    // it would take nothing the user does.
-    if (event->type() != QEvent::WindowStateChange || isMinimized() ||
-        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
-        return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this && modal->isMinimized())
+    if (IsRestoreFromMinimised(*this, *event))
+        BringBackModalWindowsOver(*this);
+}
+
+bool IsRestoreFromMinimised(const QWidget& window, const QEvent& event)
+{
+    return event.type() == QEvent::WindowStateChange && !window.isMinimized() &&
+           (static_cast<const QWindowStateChangeEvent&>(event).oldState() & Qt::WindowMinimized);
+}
+
+ModalRun::~ModalRun()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isMinimized())
         BringToFront(*modal);
 }
 
@@ -171,10 +224,13 @@ QWidget* ActiveOpener()
     // While another program is active (a window opened by a timer or a reply): the main window,
     // so that the window system keeps the new window in front of it and minimises and restores
     // the two together.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() == Qt::Window)
-            return window;
-    return nullptr;
+    QWidget* main = MainWindow();
+    return main && main->isVisible() ? main : nullptr;
+}
+
+void SetMainWindow(QWidget& window)
+{
+    MainWindow() = &window;
 }
 
 void ShowAboveOpener(LForm& form, Qt::WindowModality modality)

@@ -29,7 +29,8 @@ public:
     // A non-zero result ends the form's modal run; it is what ShowModal returns.
     void SetModalResult(int result);
     int GetModalResult() const { return modalResult; }
-    bool IsModal() const { return modalLoop != nullptr; }
+    // The form's modal run goes on.
+    bool IsModal() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -47,9 +48,26 @@ private:
     QEventLoop* modalLoop = nullptr;
 };
 
+// Names the editor's main window: a window opened while another program is active belongs to it.
+void SetMainWindow(QWidget& window);
+
 // The window a new window is opened from: the active modal window, else the active window, else
-// the main window.
+// the main window when it is shown.
 QWidget* ActiveOpener();
+
+// Whether the event tells that the window came back from minimised.
+bool IsRestoreFromMinimised(const QWidget& window, const QEvent& event);
+
+// Lives while a modal window runs. When the run ends, the modal window under it is the active
+// one again: minimised (a window manager may minimise windows one by one), it comes back, else
+// nothing on the screen would take what the user does.
+class ModalRun {
+public:
+    ModalRun() = default;
+    ~ModalRun();
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+};
 
 // Shows the form above the window it is opened from and gives it the keyboard: the window system keeps a window above its transient
 // parent, and a modal form takes the input of every other window. A minimised form is restored.

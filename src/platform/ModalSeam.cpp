@@ -98,6 +98,7 @@ std::optional<QString> AskScriptedFileName(const ModalAnswerer& answerer, QWidge
 
 int ShowModal(LForm& form)
 {
+    const ModalRun run;
     if (const ModalAnswerer answerer = CurrentAnswerer())
         return AnswerForm(form, answerer);
     return RunModalLoop(form);
@@ -106,6 +107,7 @@ int ShowModal(LForm& form)
 int ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageButtons buttons,
                 MessageKind kind)
 {
+    const ModalRun run;
     if (const ModalAnswerer answerer = CurrentAnswerer())
         return answerer(ModalRequest{nullptr, {}, text, caption, buttons, kind, {}, nullptr});
     const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon;
@@ -121,6 +123,7 @@ int ShowMessage(QWidget* parent, const QString& text, const QString& caption, Me
 std::optional<QString> AskFileName(QWidget* parent, FileDialogMode mode, const QString& filter,
                                    const SavedNameRule& savedName)
 {
+    const ModalRun run;
     QWidget* owner = parent ? parent : ActiveOpener();
     const SavedNameRule rule = savedName ? savedName : [](const QString& chosen) { return chosen; };
     const ModalAnswerer answerer = CurrentAnswerer();

@@ -27,7 +27,10 @@
 #include "platform/ModalScript.h"
 
 #include "support/EventLoop.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,24 +89,31 @@ std::string Outcome(const FakeEditorHost& host, const EditorForm& form)
 
 class DialogWaysOut : public ::testing::TestWithParam<Case> {
 protected:
-    // A fresh editor and dialog, shown and holding the keyboard; the way acts on it and returns
-    // what it did.
+    // A fresh editor and dialog, the dialog running modally as the editor runs it and holding the
+    // keyboard; the way acts on it from the dialog's own run, and what it did is returned.
     std::string Leave(const std::function<void(EditorForm&)>& way)
     {
         FakeEditorHost host;
         std::unique_ptr<EditorForm> form = GetParam().make(host);
-        form->show();
-        EXPECT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
-        way(*form);
-        return Outcome(host, *form);
+        const ModalWindowsWait waiting;
+        std::string outcome;
+        QTimer::singleShot(0, form.get(), [&] {
+            // What the dialog opens in turn is answered, not waited for.
+            const ModalScript answers;
+            EXPECT_TRUE(WaitFor([&] { return form->isActiveWindow(); }));
+            way(*form);
+            outcome = Outcome(host, *form);
+            // A way that leaves the dialog open, or a failing one, ends the run here.
+            form->hide();
+        });
+        ShowModal(*form);
+        return outcome;
     }
     static void Click(EditorForm& form, const char* button)
     {
         ASSERT_NE(form.FindComponentAs<LBitmapButton>(button), nullptr) << button;
         form.FindComponentAs<LBitmapButton>(button)->Click();
     }
-
-    ModalScript modals;
 };
 
 TEST_P(DialogWaysOut, TheWindowManagersCloseAndEscapeTakeTheCancelButtonsPath)
@@ -164,7 +174,8 @@ TEST_P(DialogWaysOut, MinimisedAndRestoredTheDialogIsAsItWasUntilItIsLeft)
                   form.move(form.pos() + QPoint(40, 30));
                   const std::string before = Shown(form);
                   EXPECT_TRUE(MinimiseByWindowManager(form));
-                  EXPECT_TRUE(form.isVisible()) << "minimised, the dialog is still open";
+                  EXPECT_TRUE(form.IsModal()) << "minimised, the dialog's run goes on";
+                  EXPECT_EQ(form.GetModalResult(), mrNone);
                   EXPECT_TRUE(RestoreByWindowManager(form));
                   EXPECT_EQ(Shown(form), before);
                   Click(form, GetParam().cancel);

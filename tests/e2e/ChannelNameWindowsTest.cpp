@@ -2,7 +2,6 @@
 // block diagram opens the real name window, and the real name list opens from the menu.
 
 #include "e2e/EditorAgainstSimulator.h"
-#include "e2e/ModalWindows.h"
 
 #include "dialogs/FChNameList.h"
 #include "dialogs/FChannelName.h"
@@ -11,6 +10,7 @@
 #include "platform/LLabel.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
 
 #include <QAction>
@@ -54,7 +54,13 @@ TEST_F(ChannelNameWindows, NamesTypedInTheRealWindowsReachTheProcessorAndSurvive
         [&] {
             ASSERT_TRUE(WaitFor([&] { return QGuiApplication::focusWindow() == WindowOf(nameWindow); }));
             EXPECT_EQ(nameWindow.FindComponentAs<LEdit>("edName")->selectedText(), "Out2");
-            TypeText("Stage L");
+            TypeText("Stage");
+            // Another program takes the keyboard and gives it back: the name goes on.
+            QWidget anotherProgram;
+            anotherProgram.show();
+            ASSERT_TRUE(ActivateByWindowManager(anotherProgram));
+            ASSERT_TRUE(ActivateByWindowManager(nameWindow));
+            TypeText(" L");
             PressKey(Qt::Key_Return);
         },
         [&] { nameWindow.close(); }));

@@ -4,7 +4,6 @@
 // buttons end it.
 
 #include "e2e/EditorScanFixture.h"
-#include "e2e/ModalWindows.h"
 #include "e2e/SimulatorRecord.h"
 
 #include "dialogs/FLockPassWord.h"
@@ -14,6 +13,7 @@
 #include "platform/LBitmapButton.h"
 #include "platform/LEdit.h"
 #include "platform/core/TimingScale.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
 
 #include "simulator/Device.h"
@@ -81,18 +81,13 @@ protected:
 
     // Shows the editor, which starts its scan, and takes the user's steps in the dialog while it
     // runs modally; returns when the dialog has gone. False when a step could not be taken.
-    bool ShowAndAct(const LForm& dialog, std::vector<UserStep> steps)
+    bool ShowAndAct(LForm& dialog, std::vector<UserStep> steps)
     {
         const ModalWindowsWait waiting;
-        bool stepsTaken = false;
-        steps.push_back({[] { return true; }, [&] { stepsTaken = true; }});
-        return ActInModalWindow(
-            dialog,
-            [&] {
-                main->show();
-                WaitFor([&] { return stepsTaken && !dialog.isVisible(); }, 60000);
-            },
-            std::move(steps), [] {});
+        const UserInModalWindow user(dialog, std::move(steps), [] {});
+        main->show();
+        WaitFor([&] { return user.Over() && !dialog.isVisible(); }, 60000);
+        return user.AllTaken();
     }
 
     // Once `ready` holds while the dialog is up, leaves it the way given, as the user would.

@@ -3,7 +3,6 @@
 // run modally with clicks and keys; both reach the processor and come back after a new read-out.
 
 #include "e2e/EditorAgainstSimulator.h"
-#include "e2e/ModalWindows.h"
 
 #include "dialogs/FComp.h"
 #include "platform/LBitmapButton.h"
@@ -11,6 +10,7 @@
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
 #include "support/FormControl.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
 
 namespace {

@@ -30,23 +30,29 @@ enum class Medium { Serial, Network };
 constexpr double Scale = 0.1;
 // Periods, in frames the processor receives, of each fault; each fault costs at most one
 // extra request (a resend after the time-out, or the repeat a garbled TCP stream asks for).
-// The delay and drop periods share a factor of three, so the two frames after a dropped reply
-// (its resend, and the repeat a garbled TCP stream may ask for) meet no delay: faults cost an
-// exchange one time-out or one delay, never both. Half of the three time-outs after which the
-// online editor gives up is then left for a processor thread that a busy machine holds back.
 constexpr std::uint32_t GarbageEvery = 7;
 constexpr std::uint32_t DuplicateEvery = 11;
-constexpr std::uint32_t DelayEvery = 12;
-constexpr std::uint32_t DropEvery = 15;
-// Longer than the reply time-out of the online read-out, shorter than two of them: the late
-// reply comes after the resend has gone.
-constexpr int ReplyDelayMs = 1500;
+constexpr std::uint32_t DelayEvery = 13;
+constexpr std::uint32_t DropEvery = 17;
+// Where a dropped reply and a late reply meet in one exchange of the read-out, in both orders:
+// frame 51's reply is dropped and its resend's comes late, after the second resend; frame 30's
+// reply comes late, after its resend, whose reply is dropped. Neither frame is the repeat of a
+// garbled reply, which may be one exchange too many.
+constexpr std::uint32_t DroppedThenLate = 3 * DropEvery;
+static_assert((DroppedThenLate + 1) % DelayEvery == 0);
+constexpr std::uint32_t LateThenDropped = 30;
+// A little longer than the reply time-out of the online read-out: the late reply comes after the
+// resend has gone. The processor answers nothing while it holds a reply back, so a dropped reply
+// whose resend is held back costs its exchange one time-out and this delay, of the three
+// time-outs after which the online editor gives up: most of the third is left for a busy machine.
+constexpr int ReplyDelayMs = 1100;
 constexpr int LevelPeriodMs = 300;
 constexpr int OperationMs = 60000;
 
 std::size_t FaultsAmong(std::size_t frames)
 {
-    return frames / GarbageEvery + frames / DuplicateEvery + frames / DelayEvery + frames / DropEvery;
+    const std::size_t once = (frames >= LateThenDropped ? 1 : 0) + (frames > LateThenDropped ? 1 : 0);
+    return frames / GarbageEvery + frames / DuplicateEvery + frames / DelayEvery + frames / DropEvery + once;
 }
 
 bool IsLevelPoll(const BSTM& frame)
@@ -68,6 +74,8 @@ protected:
         faults.delayReplyEvery = DelayEvery;
         faults.replyDelay = std::chrono::milliseconds(ScaledMs(ReplyDelayMs));
         faults.dropReplyEvery = DropEvery;
+        faults.delayReplyTo = LateThenDropped;
+        faults.dropReplyTo = LateThenDropped + 1;
         device.SetFaults(faults);
         ASSERT_TRUE(dir.isValid());
     }
@@ -164,6 +172,15 @@ void FaultSoak::ReadOutAndPoll()
     EXPECT_EQ(RequestsIn(readOut), ReadOutRequests()) << "each step asked for once, in order";
     EXPECT_LE(readOut.size(), ReadOutRequests().size() + FaultsAmong(readOut.size()));
     EXPECT_TRUE(ModelHoldsTheProcessorImage());
+    // The requests whose replies were dropped and late were resent as planned.
+    std::vector<BSTM> numbered;
+    for (const zpt550sim::ReceivedFrame& frame : received)
+        if (frame.wellFormed)
+            numbered.push_back(frame.bytes);
+    ASSERT_GT(numbered.size(), DroppedThenLate + 2);
+    EXPECT_EQ(numbered[LateThenDropped], numbered[LateThenDropped - 1]) << "a late reply's resend";
+    EXPECT_EQ(numbered[DroppedThenLate], numbered[DroppedThenLate - 1]) << "a dropped reply's resend";
+    EXPECT_EQ(numbered[DroppedThenLate + 1], numbered[DroppedThenLate - 1]) << "that resend's late reply's resend";
     // The scan dialog and the read-out's progress window came: no answer queued for them is left
     // for a later window.
     ASSERT_EQ(modals.Pending(), 0u);

@@ -2,7 +2,6 @@
 // link and copy windows opened from the menu, shown modally with a running event loop.
 
 #include "e2e/EditorAgainstSimulator.h"
-#include "e2e/ModalWindows.h"
 
 #include "dialogs/FCopy.h"
 #include "dialogs/FLinkSel.h"
@@ -10,6 +9,7 @@
 #include "platform/LComboBox.h"
 #include "protocol/LUnitControl.h"
 #include "support/Artifacts.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 // every edit ends in its image, and a register read comes back into the echo-cancellation dialog.
 
 #include "e2e/EditorAgainstSimulator.h"
-#include "e2e/ModalWindows.h"
 
 #include "dialogs/FAec.h"
 #include "dialogs/FAutoMix.h"
@@ -16,6 +15,7 @@
 #include "platform/LLabel.h"
 #include "platform/LSlider.h"
 #include "protocol/LUnitControl.h"
+#include "support/ModalWindows.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowInput.h"
 

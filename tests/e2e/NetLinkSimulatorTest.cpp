@@ -1,6 +1,8 @@
 // The network link against the simulated processor over TCP on loopback: the byte stream is
 // cut into frames however the processor's writes split or join them.
 
+#include "platform/core/TcpStream.h"
+#include "platform/core/TimingScale.h"
 #include "protocol/CommandCode.h"
 #include "protocol/Commands.h"
 #include "protocol/LNetProc.h"
@@ -44,6 +46,7 @@ protected:
         link.reset();
         carrier.SetActive(false);
         server.Stop();
+        SetTimingScale(1);
     }
 
     void SetFaults(const zpt550sim::Faults& faults) { device.SetFaults(faults); }
@@ -287,9 +290,14 @@ TEST_F(NetLinkToAPeerThatDoesNotRead, AKeptFrameItDoesNotTakeEndsTheConnectionAn
 TEST_F(NetLinkToAPeerThatDoesNotRead, AClosingLinkGivesUpItsBlockedLastFrameAndTheConnection)
 {
     ASSERT_TRUE(Connected());
+    // A wait for room far longer than any close takes: only the stop can end it in time.
+    SetTimingScale(20);
+    const std::chrono::milliseconds roomWait(ScaledMs(TcpStream::RoomWaitMs));
     link->Submit(large, true);
+    ASSERT_TRUE(WaitFor([&] { return notReading.BytesWaiting() > 0; })) << "the frame is being written";
+    const auto closing = std::chrono::steady_clock::now();
     link->Close();
-
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, roomWait / 2) << "the close ended the wait for room";
     EXPECT_FALSE(link->IsOpen());
     EXPECT_FALSE(carrier.IsActive());
     ExpectPartOfTheLargeFrameOnly();

@@ -3,7 +3,6 @@
 // the simulated processor.
 
 #include "e2e/EditorAgainstSimulator.h"
-#include "e2e/ModalWindows.h"
 
 #include "dialogs/FProcess.h"
 #include "dialogs/FRecallPreset.h"
@@ -14,6 +13,7 @@
 #include "platform/LEdit.h"
 #include "protocol/LUnitControl.h"
 #include "protocol/NameBytes.h"
+#include "support/ModalWindows.h"
 #include "support/WindowInput.h"
 
 #include <QTableWidget>
@@ -89,7 +89,15 @@ TEST_F(PresetWindows, StoreAndRecallCompleteThroughTheRealWindows)
 
         ClickRow(storeList, 4);
         ASSERT_TRUE(NameWindowTakesTheKeyboard()) << "the same row picks again";
-        TypeText("Hall");
+        TypeText("Ha");
+        // Another program takes the keyboard; a click on the name window's frame gives it back,
+        // and the name goes on where it was.
+        QWidget anotherProgram;
+        anotherProgram.show();
+        ASSERT_TRUE(ActivateByWindowManager(anotherProgram));
+        ASSERT_TRUE(ActivateByWindowManager(NameWindow()));
+        TypeText("ll");
+        EXPECT_EQ(NameEdit().text(), "Hall");
         // The window manager minimises both windows and restores them: the store goes on.
         EXPECT_TRUE(MinimiseByWindowManager(storeList));
         EXPECT_TRUE(MinimiseByWindowManager(NameWindow()));

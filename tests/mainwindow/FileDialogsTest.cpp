@@ -1,8 +1,8 @@
 #include "mainwindow/LinkedEditor.h"
 
-#include "e2e/ModalWindows.h"
 #include "support/Artifacts.h"
 #include "support/FileBytes.h"
+#include "support/ModalWindows.h"
 #include "support/QtPrinting.h"
 #include "support/WindowInput.h"
 

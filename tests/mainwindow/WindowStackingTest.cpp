@@ -1,10 +1,12 @@
 #include "support/EditorFixture.h"
 #include "support/WidgetEvents.h"
+#include "support/WindowInput.h"
 
 #include "dialogs/FExit.h"
 #include "dialogs/FNetworkSetup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,24 +31,37 @@ protected:
     }
 
     // Each step waits until its condition holds, then acts; a click that opens a modal window is
-    // posted, so the steps go on while that window's loop runs.
+    // posted, so the steps go on while that window's loop runs. A step that cannot be taken ends
+    // every modal run, so that the test fails at once instead of waiting in them.
     struct Step {
         std::function<bool()> ready;
         std::function<void()> act;
     };
     bool Run(std::vector<Step> steps)
     {
+        constexpr int StepLimitMs = 20000;
         std::size_t next = 0;
+        bool givenUp = false;
+        QElapsedTimer waiting;
+        waiting.start();
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (next < steps.size() && steps[next].ready()) {
-                const auto act = steps[next++].act;
-                QTimer::singleShot(0, act);
+            if (next == steps.size())
+                return;
+            if (steps[next].ready()) {
+                QTimer::singleShot(0, steps[next++].act);
+                waiting.restart();
+            } else if (waiting.elapsed() >= StepLimitMs) {
+                givenUp = true;
+                next = steps.size();
+                while (QWidget* modal = QApplication::activeModalWidget())
+                    modal->hide();
             }
         });
         poll.start();
-        return WaitFor([&] { return next == steps.size() && !QApplication::activeModalWidget(); }, 20000);
+        return WaitFor([&] { return next == steps.size() && !QApplication::activeModalWidget(); }, 2 * StepLimitMs) &&
+               !givenUp;
     }
 
     static void ClickButton(LForm& form, const char* name) { MouseClick(*form.FindComponentAs<QWidget>(name)); }
@@ -57,31 +72,42 @@ protected:
     }
 
     TfmNetwork& Scan() const { return *main->Dialogs().fmNetwork; }
+    TfmNetworkSetup& Setup() const { return *main->Dialogs().fmNetworkSetup; }
+
+    // Set in the scan dialog, then what the user does once the address window is above it with
+    // the keyboard, then the steps after.
+    std::vector<Step> SetInTheScanDialog(std::function<void()> atTheAddressWindow, std::vector<Step> after)
+    {
+        std::vector<Step> steps = {
+            {[this] { return Scan().isVisible() && Scan().ButtonsEnabled(); }, [this] { ClickButton(Scan(), "btnId"); }},
+            {[this] { return IsAboveAndHasTheKeyboard(Setup(), Scan()); }, std::move(atTheAddressWindow)},
+        };
+        steps.insert(steps.end(), after.begin(), after.end());
+        return steps;
+    }
 
     ModalAnswerer scripted;
 };
 
 TEST_F(WindowStacking, SetInTheScanDialogOpensTheAddressWindowAboveIt)
 {
-    TfmNetworkSetup& setup = *main->Dialogs().fmNetworkSetup;
     bool setupAbove = false;
     bool scanBackOnTop = false;
-    ASSERT_TRUE(Run({
-        {[&] { return Scan().isVisible() && Scan().ButtonsEnabled(); }, [&] { ClickButton(Scan(), "btnId"); }},
-        {[&] { return IsAboveAndHasTheKeyboard(setup, Scan()); },
-         [&] {
-             setupAbove = true;
-             ClickButton(setup, "bnExit");
-         }},
-        {[&] { return !setup.isVisible() && QApplication::activeModalWidget() == &Scan(); },
-         [&] {
-             scanBackOnTop = true;
-             ClickButton(Scan(), "btnExit");
-         }},
-    }));
+    ASSERT_TRUE(Run(SetInTheScanDialog(
+        [&] {
+            setupAbove = true;
+            ClickButton(Setup(), "bnExit");
+        },
+        {
+            {[&] { return !Setup().isVisible() && QApplication::activeModalWidget() == &Scan(); },
+             [&] {
+                 scanBackOnTop = true;
+                 ClickButton(Scan(), "btnExit");
+             }},
+        })));
     EXPECT_TRUE(setupAbove);
     EXPECT_TRUE(scanBackOnTop);
-    EXPECT_EQ(setup.windowHandle(), nullptr) << "a closed window keeps no window, so it is tied to no opener";
+    EXPECT_EQ(Setup().windowHandle(), nullptr) << "a closed window keeps no window, so it is tied to no opener";
 }
 
 TEST_F(WindowStacking, TheExitConfirmationOpensAboveTheScanDialog)
@@ -100,6 +126,37 @@ TEST_F(WindowStacking, TheExitConfirmationOpensAboveTheScanDialog)
     }));
     EXPECT_TRUE(exitAbove);
     EXPECT_TRUE(main->isVisible()) << "cancelled, the editor stays";
+}
+
+// A window manager that minimises windows one by one minimises the address window, the scan
+// dialog under it and the main window. Restored, the main window brings both dialogs back, the
+// address window on top with the keyboard; left while the scan dialog is minimised again, it
+// hands over to the scan dialog, which comes back.
+TEST_F(WindowStacking, RestoringTheMainWindowBringsBackEveryMinimisedDialogOverIt)
+{
+    bool chainBack = false;
+    bool scanBack = false;
+    ASSERT_TRUE(Run(SetInTheScanDialog(
+        [&] {
+            for (QWidget* window : std::initializer_list<QWidget*>{&Setup(), &Scan(), main.get()})
+                EXPECT_TRUE(MinimiseByWindowManager(*window));
+            EXPECT_TRUE(RestoreByWindowManager(*main));
+        },
+        {
+            {[&] { return !Scan().isMinimized() && !Setup().isMinimized() && IsAboveAndHasTheKeyboard(Setup(), Scan()); },
+             [&] {
+                 chainBack = true;
+                 EXPECT_TRUE(MinimiseByWindowManager(Scan()));
+                 ClickButton(Setup(), "bnExit");
+             }},
+            {[&] { return !Setup().isVisible() && !Scan().isMinimized() && IsAboveAndHasTheKeyboard(Scan(), *main); },
+             [&] {
+                 scanBack = true;
+                 ClickButton(Scan(), "btnExit");
+             }},
+        })));
+    EXPECT_TRUE(chainBack);
+    EXPECT_TRUE(scanBack);
 }
 
 } // namespace

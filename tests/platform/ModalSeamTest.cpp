@@ -3,6 +3,7 @@
 
 #include "support/WindowInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -153,11 +154,48 @@ TEST(ModalLoop, RestoringAWindowItBlocksBringsAMinimisedFormBack)
     EXPECT_TRUE(cameBack);
 }
 
+// A window manager that minimises windows one by one minimises a dialog, the dialog opened over
+// it and the main window under both. Restored, the main window brings both back, the top one with
+// the keyboard; when that one ends while the one under it is minimised again, that one comes back.
+TEST(ModalLoop, AChainOfMinimisedModalFormsComesBackWhole)
+{
+    LForm mainWindow;
+    mainWindow.show();
+    ConfirmForm lower;
+    ConfirmForm upper;
+    bool chainCameBack = false;
+    bool lowerCameBack = false;
+    QTimer::singleShot(0, &lower, [&] {
+        QTimer::singleShot(0, &upper, [&] {
+            EXPECT_EQ(upper.windowHandle()->transientParent(), lower.windowHandle()) << "opened over the dialog";
+            for (QWidget* window : std::initializer_list<QWidget*>{&upper, &lower, &mainWindow})
+                EXPECT_TRUE(MinimiseByWindowManager(*window));
+            QTimer::singleShot(0, &upper, [&] {
+                EXPECT_TRUE(RestoreByWindowManager(mainWindow));
+                chainCameBack = WaitFor([&] {
+                    return !lower.isMinimized() && !upper.isMinimized() && upper.isActiveWindow();
+                });
+                EXPECT_TRUE(MinimiseByWindowManager(lower));
+                upper.ok->Click();
+            });
+        });
+        EXPECT_EQ(ShowModal(upper), mrOk);
+        lowerCameBack = WaitFor([&] { return !lower.isMinimized() && lower.isActiveWindow(); });
+        lower.ok->Click();
+    });
+    EXPECT_EQ(ShowModal(lower), mrOk);
+    EXPECT_TRUE(chainCameBack);
+    EXPECT_TRUE(lowerCameBack);
+}
+
 // Opened while another program is active, a form still belongs to the main window, so that the
 // window system keeps the two together.
 TEST(ModalLoop, AFormOpenedWhileNoWindowIsActiveBelongsToTheMainWindow)
 {
+    LForm other;
+    other.show();
     LForm mainWindow;
+    SetMainWindow(mainWindow);
     mainWindow.show();
     QApplication::setActiveWindow(nullptr);
     ConfirmForm form;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -73,6 +74,12 @@ public:
     }
     int Accepted() const { return accepted; }
 
+    // Bytes arrived and not read yet.
+    int BytesWaiting() const
+    {
+        int waiting = 0;
+        return connection >= 0 && ioctl(connection, FIONREAD, &waiting) == 0 ? waiting : 0;
+    }
     void Send(const std::vector<std::uint8_t>& bytes) { send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // Everything until the stream ends; stops at a reset, so a reset loses what came before.
     std::vector<std::uint8_t> ReceiveUntilEnd(bool& reset)

@@ -46,6 +46,14 @@ inline void CloseByWindowManager(const QWidget& widget)
     QCoreApplication::sendEvent(WindowOf(widget), &close);
 }
 
+// The window manager gives the window the keyboard, as for a click on its frame or its taskbar
+// entry. True once the window has it.
+inline bool ActivateByWindowManager(QWidget& widget)
+{
+    widget.activateWindow();
+    return WaitFor([&] { return QGuiApplication::focusWindow() == WindowOf(widget); });
+}
+
 // The window manager's minimise (its minimise box, a taskbar, a key) and its restore: the window
 // system tells the window its new state, and the widget is hidden or shown as the window system
 // does it. True once the widget has taken the state; false for a window not shown.

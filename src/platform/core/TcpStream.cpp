@@ -1,18 +1,13 @@
 #include "platform/core/TcpStream.h"
 
+#include "platform/core/TimingScale.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-// Room for a small frame appears within milliseconds on a live connection.
-constexpr int WriteRoomWaitMs = 1000;
-
-} // namespace
 
 TcpStream::~TcpStream()
 {
@@ -57,7 +52,7 @@ TcpStream::WriteResult TcpStream::Write(std::span<const std::uint8_t> bytes, int
 {
     if (fd < 0)
         return WriteResult::Failed;
-    return WriteWhole(fd, bytes, {.abortFd = abortFd, .roomWaitMs = WriteRoomWaitMs, .socket = true});
+    return WriteWhole(fd, bytes, {.abortFd = abortFd, .roomWaitMs = ScaledMs(RoomWaitMs), .socket = true});
 }
 
 void TcpStream::Close()

@@ -14,6 +14,9 @@ class TcpStream {
 public:
     enum class ReadResult { Open, Closed };
     using WriteResult = ::WriteResult;
+    // How long a write waits for room (under the timing scale): room for a small frame appears
+    // within milliseconds on a live connection.
+    static constexpr int RoomWaitMs = 1000;
 
     TcpStream() = default;
     ~TcpStream();

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/ModalSeam.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// While it lives, modal windows wait for the user as in the running editor.
+class ModalWindowsWait {
+public:
+    ModalWindowsWait() : previous(SetModalAnswerer({})) {}
+    ~ModalWindowsWait() { SetModalAnswerer(std::move(previous)); }
+    ModalWindowsWait(const ModalWindowsWait&) = delete;
+    ModalWindowsWait& operator=(const ModalWindowsWait&) = delete;
+
+private:
+    ModalAnswerer previous;
+};
+
+// One step of the user's in a modal window: it is taken once `ready` holds.
+struct UserStep {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+// The user at a modal window, from when it is made: once the window is up, the steps are taken
+// in turn, each from whichever event loop runs then (the window's own run while it lasts), so
+// what a step did has reached that run before the next step looks. A window the user leaves
+// open at the end is left by `leave`. A step that fails (a failed check inside it) or whose
+// `ready` does not hold within stepLimitMs gives up the rest: the window is left by `leave`, and
+// hidden if it is still open, which ends its run, so that a failing test ends at once.
+class UserInModalWindow {
+public:
+    UserInModalWindow(QWidget& window, std::vector<UserStep> steps, std::function<void()> leave,
+                      int stepLimitMs = 30000)
+        : window(window), steps(std::move(steps)), leave(std::move(leave)), stepLimitMs(stepLimitMs)
+    {
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [this] { Tick(); });
+        tick.start();
+    }
+
+    // Every step taken, or the rest given up.
+    bool Over() const { return givenUp || next == steps.size(); }
+    bool AllTaken() const { return !givenUp && next == steps.size(); }
+
+private:
+    static int FailuresSoFar()
+    {
+        const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failures = 0;
+        for (int part = 0; part < result->total_part_count(); ++part)
+            failures += result->GetTestPartResult(part).failed() ? 1 : 0;
+        return failures;
+    }
+
+    void Tick()
+    {
+        if (next == 0 && !window.isVisible())
+            return;
+        if (!waiting.isValid())
+            waiting.start();
+        if (next < steps.size()) {
+            if (steps[next].ready()) {
+                const int failuresBefore = FailuresSoFar();
+                steps[next++].act();
+                givenUp = FailuresSoFar() > failuresBefore;
+                waiting.restart();
+            } else if (waiting.elapsed() >= stepLimitMs) {
+                givenUp = true;
+            }
+            if (!Over())
+                return;
+        }
+        tick.stop();
+        if (window.isVisible())
+            leave();
+        if (givenUp && window.isVisible())
+            window.hide();
+    }
+
+    QWidget& window;
+    std::vector<UserStep> steps;
+    std::function<void()> leave;
+    int stepLimitMs;
+    std::size_t next = 0;
+    bool givenUp = false;
+    QElapsedTimer waiting;
+    QTimer tick;
+};
+
+// Runs open, which shows the window modally, with the user at the window taking the steps.
+// False when not every step was taken.
+inline bool ActInModalWindow(QWidget& window, const std::function<void()>& open, std::vector<UserStep> steps,
+                             const std::function<void()>& leave)
+{
+    const UserInModalWindow user(window, std::move(steps), leave);
+    open();
+    return user.AllTaken();
+}
+
+// The same with one step, taken as soon as the window is up.
+inline bool ActInModalWindow(QWidget& window, const std::function<void()>& open, const std::function<void()>& user,
+                             const std::function<void()>& leave)
+{
+    return ActInModalWindow(window, open, {{[] { return true; }, user}}, leave);
+}
