@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -27,32 +28,36 @@ namespace Code = CommandCode;
 
 enum class Medium { Serial, Network };
 
-constexpr double Scale = 0.1;
+// Fast, and still leaving a busy machine a fifth of a second of room in the slowest exchange.
+constexpr double Scale = 0.2;
 // Periods, in frames the processor receives, of each fault; each fault costs at most one
 // extra request (a resend after the time-out, or the repeat a garbled TCP stream asks for).
 constexpr std::uint32_t GarbageEvery = 7;
 constexpr std::uint32_t DuplicateEvery = 11;
 constexpr std::uint32_t DelayEvery = 13;
 constexpr std::uint32_t DropEvery = 17;
-// Where a dropped reply and a late reply meet in one exchange of the read-out, in both orders:
-// frame 51's reply is dropped and its resend's comes late, after the second resend; frame 30's
-// reply comes late, after its resend, whose reply is dropped. Neither frame is the repeat of a
-// garbled reply, which may be one exchange too many.
-constexpr std::uint32_t DroppedThenLate = 3 * DropEvery;
-static_assert((DroppedThenLate + 1) % DelayEvery == 0);
-constexpr std::uint32_t LateThenDropped = 30;
-// A little longer than the reply time-out of the online read-out: the late reply comes after the
-// resend has gone. The processor answers nothing while it holds a reply back, so a dropped reply
-// whose resend is held back costs its exchange one time-out and this delay, of the three
-// time-outs after which the online editor gives up: most of the third is left for a busy machine.
+// A little longer than the reply time-out of the online read-out, so that a late reply comes
+// after the resend has gone. The processor answers nothing while it holds a reply back: a
+// dropped reply whose resend is delayed (frames 51 and 52) costs its exchange one time-out and
+// this delay, of the three time-outs after which the online editor gives up, and most of the
+// third is left for a busy machine.
 constexpr int ReplyDelayMs = 1100;
+// Two exchanges of the read-out where a dropped reply and a late one meet, in both orders and
+// however busy the machine: the reply to the resend of dropped frame 17 is held back until the
+// second resend has come; the reply to frame 30 until its resend has come, whose own reply is
+// dropped. Neither frame follows a garbled reply, whose repeat may end an exchange early.
+constexpr std::uint32_t DroppedThenLate = DropEvery;
+constexpr std::uint32_t LateThenDropped = 30;
+constexpr std::array<std::uint32_t, 3> OneOffFaults = {DroppedThenLate + 1, LateThenDropped, LateThenDropped + 1};
 constexpr int LevelPeriodMs = 300;
 constexpr int OperationMs = 60000;
 
 std::size_t FaultsAmong(std::size_t frames)
 {
-    const std::size_t once = (frames >= LateThenDropped ? 1 : 0) + (frames > LateThenDropped ? 1 : 0);
-    return frames / GarbageEvery + frames / DuplicateEvery + frames / DelayEvery + frames / DropEvery + once;
+    const auto once = std::count_if(OneOffFaults.begin(), OneOffFaults.end(),
+                                    [frames](std::uint32_t frame) { return frame <= frames; });
+    return frames / GarbageEvery + frames / DuplicateEvery + frames / DelayEvery + frames / DropEvery +
+           static_cast<std::size_t>(once);
 }
 
 bool IsLevelPoll(const BSTM& frame)
@@ -74,7 +79,7 @@ protected:
         faults.delayReplyEvery = DelayEvery;
         faults.replyDelay = std::chrono::milliseconds(ScaledMs(ReplyDelayMs));
         faults.dropReplyEvery = DropEvery;
-        faults.delayReplyTo = LateThenDropped;
+        faults.holdReplyTo = {DroppedThenLate + 1, LateThenDropped};
         faults.dropReplyTo = LateThenDropped + 1;
         device.SetFaults(faults);
         ASSERT_TRUE(dir.isValid());
@@ -172,15 +177,16 @@ void FaultSoak::ReadOutAndPoll()
     EXPECT_EQ(RequestsIn(readOut), ReadOutRequests()) << "each step asked for once, in order";
     EXPECT_LE(readOut.size(), ReadOutRequests().size() + FaultsAmong(readOut.size()));
     EXPECT_TRUE(ModelHoldsTheProcessorImage());
-    // The requests whose replies were dropped and late were resent as planned.
+    // Where a dropped reply and a late one meet, the request went again each time its reply
+    // did not come (numbered[n] is frame n + 1).
     std::vector<BSTM> numbered;
     for (const zpt550sim::ReceivedFrame& frame : received)
         if (frame.wellFormed)
             numbered.push_back(frame.bytes);
-    ASSERT_GT(numbered.size(), DroppedThenLate + 2);
-    EXPECT_EQ(numbered[LateThenDropped], numbered[LateThenDropped - 1]) << "a late reply's resend";
+    ASSERT_GT(numbered.size(), LateThenDropped + 1);
     EXPECT_EQ(numbered[DroppedThenLate], numbered[DroppedThenLate - 1]) << "a dropped reply's resend";
-    EXPECT_EQ(numbered[DroppedThenLate + 1], numbered[DroppedThenLate - 1]) << "that resend's late reply's resend";
+    EXPECT_EQ(numbered[DroppedThenLate + 1], numbered[DroppedThenLate - 1]) << "its late reply's resend";
+    EXPECT_EQ(numbered[LateThenDropped], numbered[LateThenDropped - 1]) << "a late reply's resend, dropped";
     // The scan dialog and the read-out's progress window came: no answer queued for them is left
     // for a later window.
     ASSERT_EQ(modals.Pending(), 0u);

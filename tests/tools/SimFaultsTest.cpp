@@ -54,6 +54,7 @@ TEST(SimFaults, ShapesTheNumberedReply)
          },
          {{Ack, 150ms}}},
         {"duplicate", [](Faults& f) { f.duplicateReplyTo = 1; }, {{Ack, 0ms, 2}}},
+        {"hold", [](Faults& f) { f.holdReplyTo = {3, 1}; }, {{Ack, 0ms, 1, true}}},
         {"garbage first",
          [](Faults& f) {
              f.garbageBeforeReplyTo = 1;
@@ -75,6 +76,7 @@ TEST(SimFaults, ShapesTheNumberedReply)
             EXPECT_EQ(out[i].bytes, c.expected[i].bytes) << c.name << " " << i;
             EXPECT_EQ(out[i].delay, c.expected[i].delay) << c.name << " " << i;
             EXPECT_EQ(out[i].repeat, c.expected[i].repeat) << c.name << " " << i;
+            EXPECT_EQ(out[i].afterNextFrame, c.expected[i].afterNextFrame) << c.name << " " << i;
         }
         EXPECT_EQ(Replies(device, KeepAlive).size(), c.name == std::string("flood") ? 4U : 1U)
             << c.name << ": only the numbered frame";

@@ -373,6 +373,35 @@ TEST_F(SimStreamShaping, EndsWhenThePeerCloses)
     EXPECT_EQ(end, StreamEnd::Closed);
 }
 
+// The next frame may be the editor's resend: the held reply goes before that frame's own.
+TEST_F(SimStreamShaping, AHeldReplyGoesOnceTheNextFrameHasComeIn)
+{
+    Faults hold;
+    hold.holdReplyTo = {1};
+    device.SetFaults(hold);
+    Serve({});
+    WriteFrame(pair[0], Command(code::KeepAlive));
+    ASSERT_TRUE(device.WaitForReceivedFrames(1, std::chrono::milliseconds(FailureTimeoutMs)));
+    WriteFrame(pair[0], Command(code::KeepAlive));
+    const Bytes ack = EncodeReply(1, code::Ack, Bytes{code::KeepAlive});
+    EXPECT_EQ(Writes(2), (std::vector<Bytes>{ack, ack}));
+}
+
+TEST_F(SimStreamShaping, EndsOnStopDuringAHeldReplyWithoutWritingIt)
+{
+    Faults hold;
+    hold.holdReplyTo = {1};
+    device.SetFaults(hold);
+    Serve({});
+    WriteFrame(pair[0], Command(code::KeepAlive));
+    ASSERT_TRUE(device.WaitForReceivedFrames(1, std::chrono::milliseconds(FailureTimeoutMs)));
+    stop.Raise();
+    worker.join();
+    EXPECT_EQ(end, StreamEnd::Stopped);
+    std::uint8_t byte = 0;
+    EXPECT_LT(recv(pair[0], &byte, 1, MSG_DONTWAIT), 0) << "nothing was written";
+}
+
 TEST_F(SimStreamShaping, EndsOnStopDuringADelayedReply)
 {
     Faults delay;

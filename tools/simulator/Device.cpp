@@ -192,6 +192,8 @@ std::vector<Outgoing> Device::ApplyFaults(std::uint32_t number, std::vector<Byte
         out.push_back({std::move(reply), std::chrono::milliseconds(0), copies});
     if (hits(faults.delayReplyTo, faults.delayReplyEvery))
         out.front().delay = faults.replyDelay;
+    out.front().afterNextFrame =
+        std::find(faults.holdReplyTo.begin(), faults.holdReplyTo.end(), number) != faults.holdReplyTo.end();
     return out;
 }
 

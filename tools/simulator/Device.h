@@ -19,11 +19,13 @@
 
 namespace zpt550sim {
 
-// Bytes to write back `repeat` times in a row, after a pause (a delayed reply) or at once.
+// Bytes to write back `repeat` times in a row, after a pause (a delayed reply), once the next
+// frame has come in (a held reply), or at once.
 struct Outgoing {
     Bytes bytes;
     std::chrono::milliseconds delay{0};
     std::uint32_t repeat = 1;
+    bool afterNextFrame = false;
 };
 
 struct ReceivedFrame {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zpt550sim {
 
@@ -18,6 +19,9 @@ struct Faults {
     std::uint32_t duplicateReplyTo = 0;
     std::uint32_t garbageBeforeReplyTo = 0;
     Bytes garbage{0x55, 0x10, 0xAA, 0x03};
+    // Replies to these frames are held back until the next frame has come in: a reply that comes
+    // only after the time-out has made the editor send again, however late its time-out falls.
+    std::vector<std::uint32_t> holdReplyTo;
     // The same faults again and again: at every frame whose number is a multiple of the
     // period; 0 switches one off.
     std::uint32_t dropReplyEvery = 0;

@@ -96,13 +96,24 @@ WriteResult WriteShaped(int fd, std::span<const std::uint8_t> bytes, const Write
     return WriteAll(fd, bytes.subspan(shaping.splitAt), stop);
 }
 
+// Waits until the peer has written more (it is left to be read) or the stop is raised; false
+// when stopped.
+bool AwaitInput(int fd, const StopSignal& stop)
+{
+    std::array<pollfd, 2> waits{pollfd{fd, POLLIN, 0}, pollfd{stop.Fd(), POLLIN, 0}};
+    while (poll(waits.data(), waits.size(), -1) < 0)
+        if (errno != EINTR)
+            return true;
+    return !(waits[1].revents & POLLIN);
+}
+
 WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& shaping, const StopSignal& stop)
 {
     // A reset, a bad frame or a silent fault answers nothing: there is nothing to merge.
     if (outgoing.empty())
         return WriteResult::Done;
     if (shaping.mergeReplies) {
-        Outgoing merged{{}, outgoing.front().delay};
+        Outgoing merged{{}, outgoing.front().delay, 1, outgoing.front().afterNextFrame};
         for (const Outgoing& part : outgoing)
             for (std::uint32_t copy = 0; copy < part.repeat; ++copy)
                 merged.bytes.insert(merged.bytes.end(), part.bytes.begin(), part.bytes.end());
@@ -110,6 +121,8 @@ WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& sha
     }
     for (const Outgoing& part : outgoing) {
         if (part.delay.count() > 0 && stop.WaitFor(part.delay))
+            return WriteResult::Stopped;
+        if (part.afterNextFrame && !AwaitInput(fd, stop))
             return WriteResult::Stopped;
         for (std::uint32_t copy = 0; copy < part.repeat; ++copy) {
             const WriteResult result = WriteShaped(fd, part.bytes, shaping, stop);
