@@ -373,28 +373,30 @@ TEST_F(SimStreamShaping, EndsWhenThePeerCloses)
     EXPECT_EQ(end, StreamEnd::Closed);
 }
 
+// The first frame's reply held back, once the server has that frame.
+class SimStreamHolding : public SimStreamShaping {
+protected:
+    void SetUp() override
+    {
+        Faults hold;
+        hold.holdReplyTo = {1};
+        device.SetFaults(hold);
+        Serve({});
+        WriteFrame(pair[0], Command(code::KeepAlive));
+        ASSERT_TRUE(device.WaitForReceivedFrames(1, std::chrono::milliseconds(FailureTimeoutMs)));
+    }
+};
+
 // The next frame may be the editor's resend: the held reply goes before that frame's own.
-TEST_F(SimStreamShaping, AHeldReplyGoesOnceTheNextFrameHasComeIn)
+TEST_F(SimStreamHolding, AHeldReplyGoesOnceTheNextFrameHasComeIn)
 {
-    Faults hold;
-    hold.holdReplyTo = {1};
-    device.SetFaults(hold);
-    Serve({});
-    WriteFrame(pair[0], Command(code::KeepAlive));
-    ASSERT_TRUE(device.WaitForReceivedFrames(1, std::chrono::milliseconds(FailureTimeoutMs)));
     WriteFrame(pair[0], Command(code::KeepAlive));
     const Bytes ack = EncodeReply(1, code::Ack, Bytes{code::KeepAlive});
     EXPECT_EQ(Writes(2), (std::vector<Bytes>{ack, ack}));
 }
 
-TEST_F(SimStreamShaping, EndsOnStopDuringAHeldReplyWithoutWritingIt)
+TEST_F(SimStreamHolding, EndsOnStopDuringAHeldReplyWithoutWritingIt)
 {
-    Faults hold;
-    hold.holdReplyTo = {1};
-    device.SetFaults(hold);
-    Serve({});
-    WriteFrame(pair[0], Command(code::KeepAlive));
-    ASSERT_TRUE(device.WaitForReceivedFrames(1, std::chrono::milliseconds(FailureTimeoutMs)));
     stop.Raise();
     worker.join();
     EXPECT_EQ(end, StreamEnd::Stopped);
