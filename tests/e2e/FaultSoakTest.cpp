@@ -50,6 +50,9 @@ constexpr std::uint32_t DroppedThenLate = DropEvery;
 constexpr std::uint32_t LateThenDropped = 30;
 constexpr std::array<std::uint32_t, 3> OneOffFaults = {DroppedThenLate + 1, LateThenDropped, LateThenDropped + 1};
 constexpr int LevelPeriodMs = 300;
+// About a third of the gaps between polls are a fault's, short or long: enough polls that the
+// middle gap is still the polling period when a busy machine bunches a few more.
+constexpr std::ptrdiff_t PollsWatched = 40;
 constexpr int OperationMs = 60000;
 
 std::size_t FaultsAmong(std::size_t frames)
@@ -164,7 +167,7 @@ void FaultSoak::ReadOutAndPoll()
 {
     const auto polledEnough = [&] {
         const std::vector<BSTM> frames = FramesReceivedBy(device);
-        return main->IsOnline() && std::count_if(frames.begin(), frames.end(), IsLevelPoll) >= 20;
+        return main->IsOnline() && std::count_if(frames.begin(), frames.end(), IsLevelPoll) >= PollsWatched;
     };
     ASSERT_TRUE(WaitFor(polledEnough, OperationMs));
 
@@ -200,7 +203,7 @@ void FaultSoak::ReadOutAndPoll()
             break;
         intervals.push_back(std::chrono::duration<double, std::milli>(next->time - frame->time).count());
     }
-    ASSERT_GE(intervals.size(), 10u);
+    ASSERT_GE(intervals.size(), static_cast<std::size_t>(PollsWatched / 2));
     std::nth_element(intervals.begin(), intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2),
                      intervals.end());
     const double median = intervals[intervals.size() / 2];
