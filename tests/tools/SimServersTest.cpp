@@ -151,7 +151,9 @@ TEST(SimPtyServer, StartsAgainAfterStop)
 TEST(SimPtyServer, HasReceivedEveryFrameWrittenBeforeItsMark)
 {
     Device device;
-    device.SetFaults(Faults{.silentFrom = 1});
+    Faults silent;
+    silent.silentFrom = 1;
+    device.SetFaults(silent);
     PtyServer server(device);
     const Descriptor port(open(server.Start().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     const std::vector<Bytes> frames = ReadOut();
