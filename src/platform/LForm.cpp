@@ -77,7 +77,7 @@ void BringBackModalWindowsOver(const QWidget& window)
         return;
     for (auto modal = chain.rbegin(); modal != chain.rend(); ++modal)
         Restore(**modal);
-    BringToFront(*chain.front());
+    chain.front()->activateWindow();
 }
 
 // Depth first, each child before its own children, as FindDescendantByName searches.

@@ -54,6 +54,19 @@ namespace {
 
 enum class WriteResult { Done, Stopped, Failed };
 
+enum class Readiness { Ready, Stopped, Failed };
+
+// Waits until the descriptor is ready for the events or the stop is raised; the stop wins when
+// both come at once.
+Readiness WaitUntilReady(int fd, short events, const StopSignal& stop)
+{
+    std::array<pollfd, 2> waits{pollfd{fd, events, 0}, pollfd{stop.Fd(), POLLIN, 0}};
+    while (poll(waits.data(), waits.size(), -1) < 0)
+        if (errno != EINTR)
+            return Readiness::Failed;
+    return waits[1].revents & POLLIN ? Readiness::Stopped : Readiness::Ready;
+}
+
 // A socket is sent to without SIGPIPE, so a client that leaves while a reply is being written
 // ends its stream, not the process serving it; a pty's master takes a plain write.
 ssize_t WriteSome(int fd, std::span<const std::uint8_t> bytes)
@@ -74,11 +87,14 @@ WriteResult WriteAll(int fd, std::span<const std::uint8_t> bytes, const StopSign
             continue;
         if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return WriteResult::Failed;
-        std::array<pollfd, 2> waits{pollfd{fd, POLLOUT, 0}, pollfd{stop.Fd(), POLLIN, 0}};
-        if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
-            return WriteResult::Failed;
-        if (waits[1].revents & POLLIN)
+        switch (WaitUntilReady(fd, POLLOUT, stop)) {
+        case Readiness::Ready:
+            break;
+        case Readiness::Stopped:
             return WriteResult::Stopped;
+        case Readiness::Failed:
+            return WriteResult::Failed;
+        }
     }
     return WriteResult::Done;
 }
@@ -96,17 +112,6 @@ WriteResult WriteShaped(int fd, std::span<const std::uint8_t> bytes, const Write
     return WriteAll(fd, bytes.subspan(shaping.splitAt), stop);
 }
 
-// Waits until the peer has written more (it is left to be read) or the stop is raised; false
-// when stopped.
-bool AwaitInput(int fd, const StopSignal& stop)
-{
-    std::array<pollfd, 2> waits{pollfd{fd, POLLIN, 0}, pollfd{stop.Fd(), POLLIN, 0}};
-    while (poll(waits.data(), waits.size(), -1) < 0)
-        if (errno != EINTR)
-            return true;
-    return !(waits[1].revents & POLLIN);
-}
-
 WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& shaping, const StopSignal& stop)
 {
     // A reset, a bad frame or a silent fault answers nothing: there is nothing to merge.
@@ -122,7 +127,8 @@ WriteResult Send(int fd, std::vector<Outgoing> outgoing, const WriteShaping& sha
     for (const Outgoing& part : outgoing) {
         if (part.delay.count() > 0 && stop.WaitFor(part.delay))
             return WriteResult::Stopped;
-        if (part.afterNextFrame && !AwaitInput(fd, stop))
+        // The next frame is left to be read once the held reply has gone.
+        if (part.afterNextFrame && WaitUntilReady(fd, POLLIN, stop) == Readiness::Stopped)
             return WriteResult::Stopped;
         for (std::uint32_t copy = 0; copy < part.repeat; ++copy) {
             const WriteResult result = WriteShaped(fd, part.bytes, shaping, stop);
@@ -141,16 +147,11 @@ StreamEnd ServeStream(int fd, Device& device, const StopSignal& stop, const std:
     FrameAssembler assembler;
     std::array<std::uint8_t, 512> buffer{};
     for (;;) {
-        std::array<pollfd, 2> waits{pollfd{fd, POLLIN, 0}, pollfd{stop.Fd(), POLLIN, 0}};
-        if (poll(waits.data(), waits.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return StreamEnd::Closed;
-        }
-        if (waits[1].revents & POLLIN)
+        const Readiness readiness = WaitUntilReady(fd, POLLIN, stop);
+        if (readiness == Readiness::Stopped)
             return StreamEnd::Stopped;
-        if (waits[0].revents == 0)
-            continue;
+        if (readiness == Readiness::Failed)
+            return StreamEnd::Closed;
         const ssize_t count = read(fd, buffer.data(), buffer.size());
         if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
