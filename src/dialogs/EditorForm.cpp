@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHideEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -46,22 +45,10 @@ void EditorForm::showEvent(QShowEvent* event)
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LForm::showEvent(event);
-}
-
-// A closed dialog stays until the program ends, mostly never opened again; its window and the
-// window-sized picture behind it are given back once it is hidden (after the hiding is done) and
-// made anew when it is shown again. A window hidden by the window system keeps them.
-void EditorForm::hideEvent(QHideEvent* event)
-{
-    LForm::hideEvent(event);
-    if (!event->spontaneous())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isVisible())
-                    destroy();
-            },
-            Qt::QueuedConnection);
+    // Hidden while it had the keyboard and shown again before another window took it: no
+    // activation comes, and the form takes the keyboard as shown now.
+    if (HoldsKeyboard())
+        Activated(true);
 }
 
 void EditorForm::changeEvent(QEvent* event)

@@ -28,7 +28,6 @@ public:
 protected:
     QString Sid(const char* key) const { return host.GetSidText(QString::fromLatin1(key)); }
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     // What the form captions when it is shown; runs before it appears, not when it is restored
     // from minimised.
     virtual void FormShow() {}

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QWindowStateChangeEvent>
 #include <QWindow>
@@ -155,6 +156,11 @@ void LForm::SetModalResult(int result)
         modalLoop->quit();
 }
 
+bool LForm::HoldsKeyboard() const
+{
+    return isActiveWindow() || (windowHandle() && QGuiApplication::focusWindow() == windowHandle());
+}
+
 bool LForm::IsModal() const
 {
     return modalLoop && modalLoop->isRunning();
@@ -172,6 +178,8 @@ void LForm::hideEvent(QHideEvent* event)
     // modal run would block it.
     if (QWindow* handle = windowHandle(); handle && !parentWidget())
         handle->setTransientParent(nullptr);
+    if (HoldsKeyboard())
+        HandOnKeyboardLater();
     if (modalLoop) {
         if (modalResult == mrNone)
             modalResult = mrCancel;
@@ -184,6 +192,27 @@ void LForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (IsRestoreFromMinimised(*this, *event))
         BringBackModalWindowsOver(*this);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isVisible())
+        HandOnKeyboardLater();
+}
+
+// A hidden form must not keep the keyboard: it would belong to no window on the screen, and a
+// window opened next would belong to one the user cannot see. The window manager gives it to
+// another window once it has taken the form off the screen; but a form shown and hidden again
+// at once (the progress window of a short transfer) may be placed by the window manager, and given
+// the keyboard, only after it was hidden, or never taken off the screen in the window manager's
+// view, so that no window gets the keyboard back. The window the user works in takes it then.
+void LForm::HandOnKeyboardLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!HoldsKeyboard() || isVisible())
+                return;
+            if (QWidget* shown = ActiveOpener())
+                shown->activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 bool IsRestoreFromMinimised(const QWidget& window, const QEvent& event)
@@ -219,7 +248,7 @@ QWidget* ActiveOpener()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* active = QApplication::activeWindow())
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
     // While another program is active (a window opened by a timer or a reply): the main window,
     // so that the window system keeps the new window in front of it and minimises and restores

@@ -33,11 +33,15 @@ public:
     bool IsModal() const;
 
 protected:
+    // The form is the active window, or the window the keyboard goes to: a platform may still
+    // count a hidden window as the one.
+    bool HoldsKeyboard() const;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     friend int RunModalLoop(LForm& form);
+    void HandOnKeyboardLater();
     bool IsDescendant(const QObject& object) const;
     QObject* CachedComponent(const QString& key, const QString& name) const;
     void NoteEveryName() const;
@@ -51,8 +55,8 @@ private:
 // Names the editor's main window: a window opened while another program is active belongs to it.
 void SetMainWindow(QWidget& window);
 
-// The window a new window is opened from: the active modal window, else the active window, else
-// the main window when it is shown.
+// The window a new window is opened from: the active modal window, else the active window when
+// it is shown, else the main window when it is shown.
 QWidget* ActiveOpener();
 
 // Whether the event tells that the window came back from minimised.

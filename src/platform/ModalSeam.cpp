@@ -98,6 +98,10 @@ std::optional<QString> AskScriptedFileName(const ModalAnswerer& answerer, QWidge
 
 int ShowModal(LForm& form)
 {
+    // A form already in its modal run (open under the window that asks for it again) gets no
+    // second run: ending the inner one would leave the outer one waiting for good.
+    if (form.IsModal())
+        return mrCancel;
     const ModalRun run;
     if (const ModalAnswerer answerer = CurrentAnswerer())
         return AnswerForm(form, answerer);

@@ -32,7 +32,8 @@ struct ModalRequest {
 // Returns the request's result; for a form, mrNone means "whatever modal result the form holds".
 using ModalAnswerer = std::function<int(const ModalRequest& request)>;
 
-// Shows the form modally; returns its modal result (mrCancel when it was closed without one).
+// Shows the form modally; returns its modal result (mrCancel when it was closed without one, or
+// when it is already in its modal run, which goes on).
 int ShowModal(LForm& form);
 
 // A message box; returns the button chosen (mrOk, mrYes, ...).

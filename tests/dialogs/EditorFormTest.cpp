@@ -11,9 +11,9 @@
 
 namespace {
 
-// A dialog lives as long as the program; once closed it gives back its window and the picture
-// behind it, and opening it again makes them anew, the dialog as it was.
-TEST(EditorForm, AClosedDialogGivesItsWindowBackAndOpensAgainAsBefore)
+// A dialog lives as long as the program: closed, it is hidden, and opened again it is the dialog
+// as it was.
+TEST(EditorForm, AClosedDialogOpensAgainAsBefore)
 {
     FakeEditorHost host;
     TfmAbout about(host);
@@ -23,7 +23,7 @@ TEST(EditorForm, AClosedDialogGivesItsWindowBackAndOpensAgainAsBefore)
     const QString title = about.windowTitle();
 
     about.FindComponentAs<LBitmapButton>("btnOK")->Click();
-    EXPECT_TRUE(WaitFor([&] { return about.windowHandle() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return !about.isVisible(); }));
 
     about.show();
     ASSERT_TRUE(WaitFor([&] { return about.windowHandle() && about.windowHandle()->isExposed(); }));

@@ -1,4 +1,5 @@
 #include "support/EditorFixture.h"
+#include "support/ModalWindows.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowInput.h"
 
@@ -6,8 +7,6 @@
 #include "dialogs/FNetworkSetup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -30,40 +29,6 @@ protected:
         EditorFixture::TearDown();
     }
 
-    // Each step waits until its condition holds, then acts; a click that opens a modal window is
-    // posted, so the steps go on while that window's loop runs. A step that cannot be taken ends
-    // every modal run, so that the test fails at once instead of waiting in them.
-    struct Step {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    bool Run(std::vector<Step> steps)
-    {
-        constexpr int StepLimitMs = 20000;
-        std::size_t next = 0;
-        bool givenUp = false;
-        QElapsedTimer waiting;
-        waiting.start();
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (next == steps.size())
-                return;
-            if (steps[next].ready()) {
-                QTimer::singleShot(0, steps[next++].act);
-                waiting.restart();
-            } else if (waiting.elapsed() >= StepLimitMs) {
-                givenUp = true;
-                next = steps.size();
-                while (QWidget* modal = QApplication::activeModalWidget())
-                    modal->hide();
-            }
-        });
-        poll.start();
-        return WaitFor([&] { return next == steps.size() && !QApplication::activeModalWidget(); }, 2 * StepLimitMs) &&
-               !givenUp;
-    }
-
     static void ClickButton(LForm& form, const char* name) { MouseClick(*form.FindComponentAs<QWidget>(name)); }
     static bool IsAboveAndHasTheKeyboard(QWidget& window, QWidget& opener)
     {
@@ -72,15 +37,15 @@ protected:
     }
 
     TfmNetwork& Scan() const { return *main->Dialogs().fmNetwork; }
-    TfmNetworkSetup& Setup() const { return *main->Dialogs().fmNetworkSetup; }
+    TfmNetworkSetup& AddressWindow() const { return *main->Dialogs().fmNetworkSetup; }
 
     // Set in the scan dialog, then what the user does once the address window is above it with
     // the keyboard, then the steps after.
-    std::vector<Step> SetInTheScanDialog(std::function<void()> atTheAddressWindow, std::vector<Step> after)
+    std::vector<UserStep> SetInTheScanDialog(std::function<void()> atTheAddressWindow, std::vector<UserStep> after)
     {
-        std::vector<Step> steps = {
+        std::vector<UserStep> steps = {
             {[this] { return Scan().isVisible() && Scan().ButtonsEnabled(); }, [this] { ClickButton(Scan(), "btnId"); }},
-            {[this] { return IsAboveAndHasTheKeyboard(Setup(), Scan()); }, std::move(atTheAddressWindow)},
+            {[this] { return IsAboveAndHasTheKeyboard(AddressWindow(), Scan()); }, std::move(atTheAddressWindow)},
         };
         steps.insert(steps.end(), after.begin(), after.end());
         return steps;
@@ -93,13 +58,13 @@ TEST_F(WindowStacking, SetInTheScanDialogOpensTheAddressWindowAboveIt)
 {
     bool setupAbove = false;
     bool scanBackOnTop = false;
-    ASSERT_TRUE(Run(SetInTheScanDialog(
+    ASSERT_TRUE(RunUserSteps(SetInTheScanDialog(
         [&] {
             setupAbove = true;
-            ClickButton(Setup(), "bnExit");
+            ClickButton(AddressWindow(), "bnExit");
         },
         {
-            {[&] { return !Setup().isVisible() && QApplication::activeModalWidget() == &Scan(); },
+            {[&] { return !AddressWindow().isVisible() && QApplication::activeModalWidget() == &Scan(); },
              [&] {
                  scanBackOnTop = true;
                  ClickButton(Scan(), "btnExit");
@@ -107,14 +72,14 @@ TEST_F(WindowStacking, SetInTheScanDialogOpensTheAddressWindowAboveIt)
         })));
     EXPECT_TRUE(setupAbove);
     EXPECT_TRUE(scanBackOnTop);
-    EXPECT_EQ(Setup().windowHandle(), nullptr) << "a closed window keeps no window, so it is tied to no opener";
+    EXPECT_EQ(AddressWindow().windowHandle()->transientParent(), nullptr) << "a closed window is tied to no opener";
 }
 
 TEST_F(WindowStacking, TheExitConfirmationOpensAboveTheScanDialog)
 {
     TfmExit& exitWindow = *main->Dialogs().fmExit;
     bool exitAbove = false;
-    ASSERT_TRUE(Run({
+    ASSERT_TRUE(RunUserSteps({
         {[&] { return Scan().isVisible() && Scan().ButtonsEnabled(); }, [&] { main->close(); }},
         {[&] { return IsAboveAndHasTheKeyboard(exitWindow, Scan()); },
          [&] {
@@ -136,20 +101,20 @@ TEST_F(WindowStacking, RestoringTheMainWindowBringsBackEveryMinimisedDialogOverI
 {
     bool chainBack = false;
     bool scanBack = false;
-    ASSERT_TRUE(Run(SetInTheScanDialog(
+    ASSERT_TRUE(RunUserSteps(SetInTheScanDialog(
         [&] {
-            for (QWidget* window : std::initializer_list<QWidget*>{&Setup(), &Scan(), main.get()})
+            for (QWidget* window : std::initializer_list<QWidget*>{&AddressWindow(), &Scan(), main.get()})
                 EXPECT_TRUE(MinimiseByWindowManager(*window));
             EXPECT_TRUE(RestoreByWindowManager(*main));
         },
         {
-            {[&] { return !Scan().isMinimized() && !Setup().isMinimized() && IsAboveAndHasTheKeyboard(Setup(), Scan()); },
+            {[&] { return !Scan().isMinimized() && !AddressWindow().isMinimized() && IsAboveAndHasTheKeyboard(AddressWindow(), Scan()); },
              [&] {
                  chainBack = true;
                  EXPECT_TRUE(MinimiseByWindowManager(Scan()));
-                 ClickButton(Setup(), "bnExit");
+                 ClickButton(AddressWindow(), "bnExit");
              }},
-            {[&] { return !Setup().isVisible() && !Scan().isMinimized() && IsAboveAndHasTheKeyboard(Scan(), *main); },
+            {[&] { return !AddressWindow().isVisible() && !Scan().isMinimized() && IsAboveAndHasTheKeyboard(Scan(), *main); },
              [&] {
                  scanBack = true;
                  ClickButton(Scan(), "btnExit");

@@ -42,16 +42,14 @@ inline bool AnswerStartUpScanWithDemo(ModalScript& modals)
 // The offscreen platform queues the activation of a window shown. The scripted scan window is
 // answered and hidden before its activation comes, and under load that can come in the middle
 // of a test, taking the activation from the window and ending a plot drag. The window's own
-// request queues behind it. A hidden dialog gives its window back, and an activation still
-// queued for that window goes with it. Nothing when the window is ready, else what did not come.
+// request queues behind it. Nothing when the window is ready, else what did not come.
 inline std::optional<const char*> StartInDemoMode(TfmMain& main, ModalScript& modals)
 {
     const ActivationWatch scanWindow("fmNetwork");
     if (!AnswerStartUpScanWithDemo(modals))
         return "the start-up scan offers Demo";
-    const QWidget& scan = *main.Dialogs().fmNetwork;
-    if (!WaitFor([&] { return scanWindow.Seen() || !scan.windowHandle(); }))
-        return "the scan window's activation came or can no longer come";
+    if (!WaitFor([&] { return scanWindow.Seen(); }))
+        return "the scan window's activation came";
     main.activateWindow();
     if (!WaitFor([&] { return main.isActiveWindow(); }))
         return "the window is active again";

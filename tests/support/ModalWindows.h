@@ -2,6 +2,9 @@
 
 #include "platform/ModalSeam.h"
 
+#include "support/EventLoop.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,10 +28,12 @@ private:
     ModalAnswerer previous;
 };
 
-// One step of the user's in a modal window: it is taken once `ready` holds.
+// One step of the user's in a modal window: it is taken once `ready` holds, which a failing
+// test names by `awaited`.
 struct UserStep {
     std::function<bool()> ready;
     std::function<void()> act;
+    std::string awaited = {};
 };
 
 // The user at a modal window, from when it is made: once the window is up, the steps are taken
@@ -111,4 +117,55 @@ inline bool ActInModalWindow(QWidget& window, const std::function<void()>& open,
                              const std::function<void()>& leave)
 {
     return ActInModalWindow(window, open, {{[] { return true; }, user}}, leave);
+}
+
+// The user going through the editor's windows: each step is taken once its `ready` holds, from
+// whichever event loop runs then. A step's act is posted, so a click that opens a modal window
+// lets the next steps run inside that window's loop. Done when every step was taken and no modal
+// window is left open. A step whose `ready` does not hold within stepLimitMs gives up the rest
+// and ends every modal run, so that a failing test ends at once instead of waiting in them; the
+// failure tells what `describe` makes of the windows then.
+inline testing::AssertionResult RunUserSteps(std::vector<UserStep> steps, int stepLimitMs = 20000,
+                                             const std::function<std::string()>& describe = {})
+{
+    std::size_t next = 0;
+    std::size_t givenUpAt = steps.size();
+    std::string seen;
+    QElapsedTimer waiting;
+    waiting.start();
+    QTimer poll;
+    poll.setInterval(10);
+    bool leftOpen = false;
+    const auto giveUp = [&] {
+        if (describe)
+            seen = describe();
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    };
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next == steps.size()) {
+            // A modal window the last step left open would hold this wait inside its run.
+            if (QApplication::activeModalWidget() && !leftOpen && waiting.elapsed() >= stepLimitMs) {
+                leftOpen = true;
+                giveUp();
+            }
+            return;
+        }
+        if (steps[next].ready()) {
+            QTimer::singleShot(0, steps[next++].act);
+            waiting.restart();
+        } else if (waiting.elapsed() >= stepLimitMs) {
+            givenUpAt = next;
+            next = steps.size();
+            giveUp();
+        }
+    });
+    poll.start();
+    WaitFor([&] { return next == steps.size() && !QApplication::activeModalWidget(); }, 2 * stepLimitMs);
+    if (givenUpAt < steps.size())
+        return testing::AssertionFailure() << "step " << givenUpAt + 1 << " of " << steps.size()
+                                           << " never became ready: " << steps[givenUpAt].awaited << seen;
+    if (leftOpen || QApplication::activeModalWidget())
+        return testing::AssertionFailure() << "a modal window stayed open after the last step" << seen;
+    return testing::AssertionSuccess();
 }
