@@ -124,10 +124,23 @@ std::optional<QPoint> XDesk::OnScreen(const QWidget& widget, QPoint at) const
 
 void XDesk::PressKey(Key key)
 {
-    const std::uint8_t code = static_cast<std::uint8_t>(Keycode(key));
+    Press(key);
+    Sync();
+}
+
+void XDesk::Type(std::string_view text)
+{
+    // The key symbols of digits and lowercase letters are their character codes.
+    for (const char character : text)
+        Press(static_cast<unsigned char>(character));
+    Sync();
+}
+
+void XDesk::Press(std::uint32_t symbol)
+{
+    const std::uint8_t code = static_cast<std::uint8_t>(Keycode(symbol));
     FakeInput(XCB_KEY_PRESS, code);
     FakeInput(XCB_KEY_RELEASE, code);
-    Sync();
 }
 
 void XDesk::Close(const QWidget& window)
@@ -184,7 +197,7 @@ std::uint32_t XDesk::Atom(const char* name) const
     return reply ? reply->atom : static_cast<std::uint32_t>(XCB_ATOM_NONE);
 }
 
-std::uint32_t XDesk::Keycode(Key key) const
+std::uint32_t XDesk::Keycode(std::uint32_t symbol) const
 {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const std::uint8_t count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
@@ -195,7 +208,7 @@ std::uint32_t XDesk::Keycode(Key key) const
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
     const int perCode = mapping->keysyms_per_keycode;
     for (int code = 0; code < count; ++code)
-        if (symbols[code * perCode] == key)
+        if (symbols[code * perCode] == symbol)
             return static_cast<std::uint32_t>(setup->min_keycode + code);
     return 0;
 }

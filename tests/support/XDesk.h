@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -39,6 +40,8 @@ public:
     bool Shows(const QWidget& widget) const;
     bool Shows(const QWidget& widget, QPoint at) const;
     void PressKey(Key key);
+    // Digits and lowercase letters, typed one after the other.
+    void Type(std::string_view text);
 
     // The window manager's close, as its close box or Alt+F4 asks for it.
     void Close(const QWidget& window);
@@ -58,7 +61,9 @@ private:
     // Where the point of the widget is on the screen; nothing when its window is not there.
     std::optional<QPoint> OnScreen(const QWidget& widget, QPoint at) const;
     std::uint32_t Atom(const char* name) const;
-    std::uint32_t Keycode(Key key) const;
+    std::uint32_t Keycode(std::uint32_t symbol) const;
+    // A key pressed and released, the request not yet waited for.
+    void Press(std::uint32_t symbol);
     // The top-level window the window manager made around the window (its frame), or the window.
     std::uint32_t FrameOf(std::uint32_t window) const;
     void AskWindowManager(const QWidget& window, const char* message, std::vector<std::uint32_t> data);
