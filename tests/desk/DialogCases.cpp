@@ -45,7 +45,7 @@ Opener Menu(const char* item)
     return {.menuItem = item};
 }
 
-Opener Control(const char* name, const char* page = nullptr)
+Opener Clicked(const char* name, const char* page = nullptr)
 {
     return {.page = page, .control = name};
 }
@@ -110,47 +110,47 @@ const std::vector<DialogCase>& EveryDialogCase()
         {"PreampToolFromTheHiddenMenuItem", Both,
             {{Dialog<&EditorDialogs::fmPhantomPotent>, Menu("PhantomPotent"), {Close}}}},
         {"ScanFromTheLinkButton", DemoOnly,
-            {{Dialog<&EditorDialogs::fmNetwork>, Control("rzbMenuLink"), {ByButton("btnExit"), Escape, Close},
+            {{Dialog<&EditorDialogs::fmNetwork>, Clicked("rzbMenuLink"), {ByButton("btnExit"), Escape, Close},
                 [](EditorDialogs& dialogs) {
                     return dialogs.fmNetwork->isVisible() && dialogs.fmNetwork->ButtonsEnabled();
                 }}}},
         {"StorePresetFromItsButton", Both,
-            {{Dialog<&EditorDialogs::fmStorePreset>, Control("bStore"), {ByButton("bnCancel"), Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmStorePreset>, Clicked("bStore"), {ByButton("bnCancel"), Escape, Close}}}},
         {"RecallPresetFromItsButton", Both,
-            {{Dialog<&EditorDialogs::fmRecallPreset>, Control("bRecall"), {ByButton("bnCancel"), Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmRecallPreset>, Clicked("bRecall"), {ByButton("bnCancel"), Escape, Close}}}},
         {"PresetNameOverTheStoreList", Both,
-            {{Dialog<&EditorDialogs::fmStorePreset>, Control("bStore"), {ByButton("bnCancel")}},
-                {Dialog<&EditorDialogs::fmStoreName>, Control("vledPresetName"),
+            {{Dialog<&EditorDialogs::fmStorePreset>, Clicked("bStore"), {ByButton("bnCancel")}},
+                {Dialog<&EditorDialogs::fmStoreName>, Clicked("vledPresetName"),
                     {ByButton("bnCancel"), Escape, Close}}}},
         {"PresetNameOverTheRecallList", Both,
-            {{Dialog<&EditorDialogs::fmRecallPreset>, Control("bRecall"), {ByButton("bnCancel")}},
-                {Dialog<&EditorDialogs::fmStoreName>, Control("vledPresetName"),
+            {{Dialog<&EditorDialogs::fmRecallPreset>, Clicked("bRecall"), {ByButton("bnCancel")}},
+                {Dialog<&EditorDialogs::fmStoreName>, Clicked("vledPresetName"),
                     {ByButton("bnCancel"), Escape, Close}}}},
         {"EqResetOfAnInput", Both,
-            {{Dialog<&EditorDialogs::fmPeqRst>, Control("vrbEqResetInA", "rzbMenuInA"),
+            {{Dialog<&EditorDialogs::fmPeqRst>, Clicked("vrbEqResetInA", "rzbMenuInA"),
                 {ByButton("btnCancel"), Escape, Close, ByButton("btnOK")}}}},
         {"EqResetOfAnOutput", Both,
-            {{Dialog<&EditorDialogs::fmPeqRst>, Control("vrbEqResetOut1", "rzbMenuOut1"),
+            {{Dialog<&EditorDialogs::fmPeqRst>, Clicked("vrbEqResetOut1", "rzbMenuOut1"),
                 {ByButton("btnCancel"), Escape, Close}}}},
         {"EqResetOfTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmPeqRst>, Control("vrbEqResetEff", "rzbMenuEff"),
+            {{Dialog<&EditorDialogs::fmPeqRst>, Clicked("vrbEqResetEff", "rzbMenuEff"),
                 {ByButton("btnCancel"), Escape, Close}}}},
         {"ChannelNameOfAnInput", Both,
-            {{Dialog<&EditorDialogs::fmChannelName>, Control("lbMatrixChNameInA", "rzbMenuMatrix"),
+            {{Dialog<&EditorDialogs::fmChannelName>, Clicked("lbMatrixChNameInA", "rzbMenuMatrix"),
                 {ByButton("bnCancel"), Escape, Close, ByButton("btnOK")}}}},
         {"ChannelNameOfAnOutput", Both,
-            {{Dialog<&EditorDialogs::fmChannelName>, Control("lbMatrixChNameOut1", "rzbMenuMatrix"),
+            {{Dialog<&EditorDialogs::fmChannelName>, Clicked("lbMatrixChNameOut1", "rzbMenuMatrix"),
                 {ByButton("bnCancel"), Escape, Close}}}},
         {"ReverbFromTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmRvb>, Control("rzbEffectSetEff", "rzbMenuEff"), {Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmRvb>, Clicked("rzbEffectSetEff", "rzbMenuEff"), {Escape, Close}}}},
         {"CameraFromTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmCamera>, Control("rzbCameraSetEff", "rzbMenuEff"), {Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmCamera>, Clicked("rzbCameraSetEff", "rzbMenuEff"), {Escape, Close}}}},
         {"CompressorFromTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmComp>, Control("rzbCompSetEff", "rzbMenuEff"), {Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmComp>, Clicked("rzbCompSetEff", "rzbMenuEff"), {Escape, Close}}}},
         {"AutoMixerFromTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmAutoMix>, Control("rzbAutoMixSetEff", "rzbMenuEff"), {Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmAutoMix>, Clicked("rzbAutoMixSetEff", "rzbMenuEff"), {Escape, Close}}}},
         {"EchoCancellerFromTheEffectBus", Both,
-            {{Dialog<&EditorDialogs::fmAec>, Control("rzbAecSetEff", "rzbMenuEff"), {Escape, Close}}}},
+            {{Dialog<&EditorDialogs::fmAec>, Clicked("rzbAecSetEff", "rzbMenuEff"), {Escape, Close}}}},
     };
     return cases;
 }
@@ -241,16 +241,9 @@ std::vector<UserStep> DialogCaseOnTheDesk::Opening(const DialogCase& dialogCase,
     if (opener.closeTheWindowUnder)
         return {{[this, &under] { return IsUp(under); }, [this, &under] { desk.Close(under); }, Named(under, "up")}};
     std::vector<UserStep> steps;
-    for (const char* name : {opener.page, opener.control}) {
-        if (!name)
-            continue;
-        auto* control = under.findChild<QWidget*>(QLatin1String(name));
-        if (!control) {
-            ADD_FAILURE() << "no control " << name << " on " << under.objectName().toStdString();
-            return {};
-        }
-        steps.push_back(Click(*control));
-    }
+    for (const char* name : {opener.page, opener.control})
+        if (name)
+            steps.push_back(Click(Control(under, name)));
     return steps;
 }
 

@@ -14,7 +14,6 @@ namespace {
 class DialogOpenWhenTheLinkBreaks : public DialogCaseTest {
 protected:
     TfmNetwork& ScanWindow() const { return *Dialogs().fmNetwork; }
-    static QWidget& Control(const QWidget& window, const char* name) { return *window.findChild<QWidget*>(name); }
 
     // Set in the scan window opens the address window over it, and it is left; where the address
     // window is the dialog already open under the scan window, Set leaves it where it is.

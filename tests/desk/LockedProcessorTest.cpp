@@ -18,7 +18,6 @@ protected:
     }
 
     TfmLockPassWord& Prompt() const { return *Dialogs().fmLockPassWord; }
-    QWidget& Control(const QWidget& window, const char* name) const { return *window.findChild<QWidget*>(name); }
 
     // The link button connects again, and the prompt comes.
     std::vector<UserStep> ConnectAgain()

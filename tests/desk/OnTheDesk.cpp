@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 std::string Named(const QWidget& window, const std::string& state)
 {
@@ -79,10 +80,18 @@ void OnTheDesk::Start(const LinkEnvironment& environment)
     main->show();
 }
 
+QWidget& OnTheDesk::Control(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<QWidget*>(QLatin1String(name));
+    if (!control)
+        throw std::invalid_argument(window.objectName().toStdString() + " has no control " + name);
+    return *control;
+}
+
 std::vector<UserStep> OnTheDesk::ToDemoMode()
 {
     const TfmNetwork& scan = *Dialogs().fmNetwork;
-    return {Click(*scan.findChild<QWidget*>("btnExit")),
+    return {Click(Control(scan, "btnExit")),
         {[this, &scan] { return !scan.isVisible() && IsUp(*main); }, [] {}, Named(*main, "up in demo mode")}};
 }
 

@@ -60,7 +60,10 @@ protected:
     // Creates the editor's windows and shows the main one, which starts the scan.
     void Start(const LinkEnvironment& environment);
 
-    // The start-up scan, with nothing to find, left with Demo.
+    // The control of the name on the window; the test fails at once without it.
+    static QWidget& Control(const QWidget& window, const char* name);
+
+    // The scan (the start-up one, with nothing to find) left with Demo.
     std::vector<UserStep> ToDemoMode();
     // Creates the editor's windows with the processor at its address; the start-up scan finds it,
     // and the steps wait until the editor has read it and is online and idle.

@@ -22,14 +22,8 @@ protected:
     TfmNetwork& ScanWindow() const { return *Dialogs().fmNetwork; }
     TfmNetworkSetup& AddressWindow() const { return *Dialogs().fmNetworkSetup; }
     TfmInformation& InformationWindow() const { return *Dialogs().fmInformation; }
-    static QWidget& Control(const QWidget& window, const char* name) { return *window.findChild<QWidget*>(name); }
 
     std::vector<UserStep> Set() { return {Click(Control(ScanWindow(), "btnId"))}; }
-    std::vector<UserStep> Demo()
-    {
-        return {Click(Control(ScanWindow(), "btnExit")),
-            {[this] { return !ScanWindow().isVisible() && IsUp(Main()); }, [] {}, Named(Main(), "up in demo mode")}};
-    }
 
     // In the address window: the ID box emptied, then Set, which the information window answers.
     std::vector<UserStep> SetWithTheIdBoxEmpty()
@@ -56,7 +50,7 @@ TEST_F(ScanWindowOnTheDesk, TheAddressWindowOpensAgainHoweverItWasLeft)
         MinimiseAndRestore(AddressWindow(), ScanWindow()),
         Leave(AddressWindow(), ScanWindow(), ByEscape()),
         OpenAndLeave(ScanWindow(), Set(), AddressWindow(), {ByButton("bnExit")}, 1),
-        Demo(),
+        ToDemoMode(),
     })));
 }
 
@@ -81,7 +75,7 @@ TEST_F(ScanWindowOnTheDesk, TheInformationOverTheAddressWindowOpensAgainHoweverI
                 {ByButton("btnOK"), ByEscape(), ByWindowManager()}, 3),
             Leave(AddressWindow(), ScanWindow(), ByButton("bnExit")),
         });
-    EXPECT_TRUE(Run(Sequence({steps, Demo()})));
+    EXPECT_TRUE(Run(Sequence({steps, ToDemoMode()})));
 }
 
 } // namespace

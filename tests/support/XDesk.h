@@ -19,7 +19,7 @@ struct xcb_connection_t;
 class XDesk {
 public:
     // Keys by their X key symbols.
-    enum Key : std::uint32_t { BackSpace = 0xff08, Tab = 0xff09, Return = 0xff0d, Escape = 0xff1b, End = 0xff57 };
+    enum Key : std::uint32_t { BackSpace = 0xff08, Escape = 0xff1b, End = 0xff57 };
 
     // On the display DISPLAY names.
     XDesk();
