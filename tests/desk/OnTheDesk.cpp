@@ -142,12 +142,15 @@ std::vector<UserStep> OnTheDesk::MenuItem(const char* action)
     std::vector<UserStep> steps
         = {{[this, bar, title] { return IsUp(*main) && desk.Shows(*bar, bar->actionGeometry(title).center()); },
             [this, bar, title] { desk.Click(*bar, bar->actionGeometry(title).center()); }, Named(*main, "up")}};
-    if (menu)
-        steps.push_back(
-            {[this, menu, item] { return menu->isVisible() && desk.Shows(*menu, menu->actionGeometry(item).center()); },
-                [this, menu, item] { desk.Click(*menu, menu->actionGeometry(item).center()); },
-                Named(*menu, "open on the screen")});
-    return steps;
+    if (!menu)
+        return steps;
+    // The item acts once Qt has read the click, which closes the menu first: until then what the
+    // next step looks at (the menu bar's titles, say, in another language) may still change.
+    return Sequence({steps,
+        {{[this, menu, item] { return menu->isVisible() && desk.Shows(*menu, menu->actionGeometry(item).center()); },
+             [this, menu, item] { desk.Click(*menu, menu->actionGeometry(item).center()); },
+             Named(*menu, "open on the screen")},
+            {[menu] { return !menu->isVisible(); }, [] {}, Named(*menu, "closed by the click on its item")}}});
 }
 
 WayOut ByButton(const char* name)
