@@ -28,6 +28,16 @@ private:
     ModalAnswerer previous;
 };
 
+// The failed checks of the running test so far: a step that adds one has failed.
+inline int FailuresSoFar()
+{
+    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int part = 0; part < result->total_part_count(); ++part)
+        failures += result->GetTestPartResult(part).failed() ? 1 : 0;
+    return failures;
+}
+
 // One step of the user's in a modal window: it is taken once `ready` holds, which a failing
 // test names by `awaited`.
 struct UserStep {
@@ -58,15 +68,6 @@ public:
     bool AllTaken() const { return !givenUp && next == steps.size(); }
 
 private:
-    static int FailuresSoFar()
-    {
-        const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-        int failures = 0;
-        for (int part = 0; part < result->total_part_count(); ++part)
-            failures += result->GetTestPartResult(part).failed() ? 1 : 0;
-        return failures;
-    }
-
     void Tick()
     {
         if (next == 0 && !window.isVisible())
@@ -122,14 +123,17 @@ inline bool ActInModalWindow(QWidget& window, const std::function<void()>& open,
 // The user going through the editor's windows: each step is taken once its `ready` holds, from
 // whichever event loop runs then. A step's act is posted, so a click that opens a modal window
 // lets the next steps run inside that window's loop. Done when every step was taken and no modal
-// window is left open. A step whose `ready` does not hold within stepLimitMs gives up the rest
-// and ends every modal run, so that a failing test ends at once instead of waiting in them; the
-// failure tells what `describe` makes of the windows then.
+// window is left open. A step whose `ready` does not hold within stepLimitMs, or whose act fails a
+// check, gives up the rest and ends every modal run, so that a failing test ends at once instead
+// of waiting in them; the failure tells what `describe` makes of the windows then.
 inline testing::AssertionResult RunUserSteps(std::vector<UserStep> steps, int stepLimitMs = 20000,
                                              const std::function<std::string()>& describe = {})
 {
     std::size_t next = 0;
     std::size_t givenUpAt = steps.size();
+    bool actFailed = false;
+    // Acts posted and not yet over: one that opened a modal window lasts as long as its run.
+    int actsUnderway = 0;
     std::string seen;
     QElapsedTimer waiting;
     waiting.start();
@@ -152,7 +156,18 @@ inline testing::AssertionResult RunUserSteps(std::vector<UserStep> steps, int st
             return;
         }
         if (steps[next].ready()) {
-            QTimer::singleShot(0, steps[next++].act);
+            ++actsUnderway;
+            QTimer::singleShot(0, &poll, [&, taken = next++] {
+                const int failuresBefore = FailuresSoFar();
+                steps[taken].act();
+                --actsUnderway;
+                if (FailuresSoFar() > failuresBefore && givenUpAt == steps.size()) {
+                    givenUpAt = taken;
+                    actFailed = true;
+                    next = steps.size();
+                    giveUp();
+                }
+            });
             waiting.restart();
         } else if (waiting.elapsed() >= stepLimitMs) {
             givenUpAt = next;
@@ -161,10 +176,12 @@ inline testing::AssertionResult RunUserSteps(std::vector<UserStep> steps, int st
         }
     });
     poll.start();
-    WaitFor([&] { return next == steps.size() && !QApplication::activeModalWidget(); }, 2 * stepLimitMs);
+    WaitFor([&] { return next == steps.size() && actsUnderway == 0 && !QApplication::activeModalWidget(); },
+        2 * stepLimitMs);
     if (givenUpAt < steps.size())
         return testing::AssertionFailure() << "step " << givenUpAt + 1 << " of " << steps.size()
-                                           << " never became ready: " << steps[givenUpAt].awaited << seen;
+                                           << (actFailed ? " failed: " : " never became ready: ")
+                                           << steps[givenUpAt].awaited << seen;
     if (leftOpen || QApplication::activeModalWidget())
         return testing::AssertionFailure() << "a modal window stayed open after the last step" << seen;
     return testing::AssertionSuccess();
