@@ -12,21 +12,23 @@
 
 namespace {
 
-void SetScrolling(QScrollArea& area, bool scrolling)
+// Below the design size the client scrolls over the layout as the last resize left it, which may
+// be larger than the design when the window was bigger before it shrank. At the design size and
+// above the client is as big as the window shows it: a window frame and a menu bar a few pixels
+// taller than the design allows for take them from the margin below the preset box, and leave the
+// wheel nothing to scroll. The scroll bars are set last, so that they show for the range just set.
+void FitClientToLayout(QScrollArea& area, const QWidget* pageContainer, bool scrolling)
 {
+    QSize extent(0, 0);
+    if (scrolling) {
+        extent = MainWindowLayout::ClientSize;
+        if (pageContainer)
+            extent += pageContainer->size() - MainWindowLayout::Main.size();
+    }
+    area.widget()->setMinimumSize(extent);
     const Qt::ScrollBarPolicy policy = scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     area.setHorizontalScrollBarPolicy(policy);
     area.setVerticalScrollBarPolicy(policy);
-}
-
-// The scrolled range covers the layout as the last resize left it, which may be larger than
-// the design when the window was bigger before it shrank.
-void FitClientToLayout(QScrollArea& area, const QWidget* pageContainer)
-{
-    QSize extent = MainWindowLayout::ClientSize;
-    if (pageContainer)
-        extent += pageContainer->size() - MainWindowLayout::Main.size();
-    area.widget()->setMinimumSize(extent);
 }
 
 } // namespace
@@ -67,9 +69,8 @@ void TfmMain::FormResize()
     const QSize outer = frameGeometry().size();
     const int r = outer.height() - MainWindowLayout::DesignSize.height();
     const int w = outer.width() - MainWindowLayout::DesignSize.width();
-    SetScrolling(*clientArea, r < 0 || w < 0);
     const bool complete = LayOutExtraSize(r, w) && delayPage.PlaceMarkers();
-    FitClientToLayout(*clientArea, FindComponentAs<QWidget>("rzgMain"));
+    FitClientToLayout(*clientArea, FindComponentAs<QWidget>("rzgMain"), r < 0 || w < 0);
     // The delay rows are trimmed only once start-up is over, as the refresh does.
     if (complete && dialogs.fmLinkSel)
         for (int channel = 0; channel < 2 * ChannelIndex::ChannelsPerSide; ++channel)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dialogs/FNetWorkScan.h"
 #include "mainwindow/TfmMain.h"
 #include "platform/LBitmapButton.h"
 #include "platform/ModalScript.h"
 
-#include "support/ActivationWatch.h"
 #include "support/EventLoop.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 #include <optional>
@@ -38,21 +38,20 @@ inline bool AnswerStartUpScanWithDemo(ModalScript& modals)
     return WaitFor([&] { return modals.Pending() == 0; }) && *offeredDemo;
 }
 
-// Answers the start-up scan with Demo, then gives the main window back the activation.
-// The offscreen platform queues the activation of a window shown. The scripted scan window is
-// answered and hidden before its activation comes, and under load that can come in the middle
-// of a test, taking the activation from the window and ending a plot drag. The window's own
-// request queues behind it. Nothing when the window is ready, else what did not come.
+// Answers the start-up scan with Demo, then gives the main window the activation. The scripted
+// scan window is shown and hidden at once. The offscreen platform queues an activation for every
+// window shown; delivered later, in the middle of a test, it would take the activation from the
+// main window and end a plot drag, so it is delivered here, before the main window asks for the
+// activation. An X display may never activate the scan window, and without a window manager it
+// activates no window until one asks. Nothing when the window is ready, else what did not come.
 inline std::optional<const char*> StartInDemoMode(TfmMain& main, ModalScript& modals)
 {
-    const ActivationWatch scanWindow("fmNetwork");
     if (!AnswerStartUpScanWithDemo(modals))
         return "the start-up scan offers Demo";
-    if (!WaitFor([&] { return scanWindow.Seen(); }))
-        return "the scan window's activation came";
+    QCoreApplication::processEvents();
     main.activateWindow();
     if (!WaitFor([&] { return main.isActiveWindow(); }))
-        return "the window is active again";
+        return "the main window is active";
     return std::nullopt;
 }
 

@@ -39,6 +39,9 @@ public:
     // control over it.
     bool Shows(const QWidget& widget) const;
     bool Shows(const QWidget& widget, QPoint at) const;
+    // The mouse wheel turned over the centre of the widget by notches, away from the user (up)
+    // when positive, as scrolling a page back.
+    void Wheel(const QWidget& widget, int notches);
     void PressKey(Key key);
     // Digits and lowercase letters, typed one after the other.
     void Type(std::string_view text);
