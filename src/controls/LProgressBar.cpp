@@ -206,17 +206,18 @@ void LProgressBar::ShowSegments(std::vector<TColor> next)
 }
 
 // The segments are laid out from the present size at every paint, so a resize needs nothing else.
+// A segment is its colour inside a one-pixel black edge, painted over its upper neighbour where
+// the two overlap. Filled rather than outlined with a pen: every level poll repaints meters.
 void LProgressBar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
-    painter.setPen(Qt::black);
     const int n = SegmentCount();
     for (int k = 0; k < n; ++k) {
         const QRect segment = MeterSegmentRect(k, n, size());
         if (!segment.intersects(event->rect()))
             continue;
-        painter.setBrush(ToQColor(segments[static_cast<std::size_t>(k)]));
-        painter.drawRect(segment.adjusted(0, 0, -1, -1));
+        painter.fillRect(segment, Qt::black);
+        painter.fillRect(segment.adjusted(1, 1, -1, -1), ToQColor(segments[static_cast<std::size_t>(k)]));
     }
 }

@@ -173,6 +173,12 @@ TEST(LProgressBar, PaintsEachSegmentInItsColour)
     EXPECT_EQ(image.pixelColor(7, 5), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(7, 20), QColor(Qt::yellow));
     EXPECT_EQ(image.pixelColor(7, 125), QColor(Qt::green));
+    // Each segment sits inside a black edge, drawn over the neighbour above where they overlap.
+    const QRect second = MeterSegmentRect(1, 9, image.size());
+    EXPECT_EQ(image.pixelColor(7, second.top()), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(7, second.top() + 1), QColor(Qt::yellow));
+    EXPECT_EQ(image.pixelColor(0, second.center().y()), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, second.center().y()), QColor(Qt::black));
 }
 
 TEST(LProgressBar, ChangedSegmentsSpanFromFirstToLastDifference)
