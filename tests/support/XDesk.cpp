@@ -71,15 +71,14 @@ void XDesk::Click(const QWidget& widget, QPoint at)
 void XDesk::Wheel(const QWidget& widget, int notches)
 {
     // X reports a notch of the wheel as a press and release of button 4 (up) or 5 (down).
-    constexpr std::uint8_t Up = 4;
-    constexpr std::uint8_t Down = 5;
+    const std::uint8_t button = notches > 0 ? 4 : 5;
     const std::optional<QPoint> onScreen = OnScreen(widget, widget.rect().center());
     if (!onScreen)
         return;
     FakeInput(XCB_MOTION_NOTIFY, 0, *onScreen);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
-        FakeInput(XCB_BUTTON_PRESS, notches > 0 ? Up : Down, *onScreen);
-        FakeInput(XCB_BUTTON_RELEASE, notches > 0 ? Up : Down, *onScreen);
+        FakeInput(XCB_BUTTON_PRESS, button, *onScreen);
+        FakeInput(XCB_BUTTON_RELEASE, button, *onScreen);
     }
     Sync();
 }
